@@ -1,0 +1,17 @@
+// The game's fixed models, compiled into display lists once per rendering context.
+#pragma once
+
+namespace zelvo {
+
+// Display-list numbers of the models.
+constexpr unsigned int titleTextList = 12;
+constexpr unsigned int keyHelpTextList = 13;
+constexpr unsigned int ornamentList = 14;
+constexpr unsigned int controlHintTextList = 16;
+constexpr unsigned int targetPostList = 18;
+constexpr unsigned int newGameTextList = 23;
+
+// Compiles the six mesh lists into the current context; draws nothing.
+void compileMeshLists();
+
+} // namespace zelvo

@@ -1,0 +1,18 @@
+// The 24 pictures of the two folders, uploaded as texture objects once per rendering context.
+#pragma once
+
+#include <array>
+
+namespace zelvo {
+
+using TextureName = unsigned int; // an OpenGL texture object name; 0 means none
+
+// texA[1..13] from "picture" (13 is picture/1.bmp again), texB[1..12] from "picture1".
+// Entry 0 of each is unused so that the picture number indexes the table.
+extern std::array<TextureName, 14> texA;
+extern std::array<TextureName, 13> texB;
+
+// Runs the 25 loads in their fixed order; true if at least one of them succeeded.
+bool loadTextures();
+
+} // namespace zelvo

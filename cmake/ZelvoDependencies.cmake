@@ -1,0 +1,28 @@
+# The system libraries the game builds on, all from Debian packages.
+find_package(PkgConfig REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
+pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+
+# Drawing code calls OpenGL but links no implementation: each program picks one.
+add_library(zelvo_gl_api INTERFACE)
+
+# A real window: the desktop's OpenGL through GLX.
+add_library(zelvo_gl_window INTERFACE)
+target_link_libraries(zelvo_gl_window INTERFACE OpenGL::OpenGL OpenGL::GLX PkgConfig::GLU)
+
+# Offscreen Mesa. OSMesa comes first on the link line so that its gl entry points win over the
+# dispatch library GLU pulls in; otherwise every draw goes nowhere and the picture stays black.
+add_library(zelvo_gl_offscreen INTERFACE)
+target_link_libraries(zelvo_gl_offscreen INTERFACE PkgConfig::OSMESA PkgConfig::GLU)
+target_link_options(zelvo_gl_offscreen INTERFACE -Wl,--no-as-needed)
+
+if(ZELVO_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(ZELVO_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

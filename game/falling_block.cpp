@@ -1,0 +1,57 @@
+#include "falling_block.h"
+
+#include "random_source.h"
+
+namespace zelvo {
+
+void trySpawn(GameState& state) {
+    if (state.pieceHeight != 0) {
+        return;
+    }
+    // 785, not 784: both the hidden entry 0 and cell 784 can be chosen.
+    const int entry = nextRandom(state) % layerEntries;
+    state.pieceCell = entry;
+    const CellCode below = state.board.landedLayer[entry];
+    if (below != Empty && below != Target) {
+        return;
+    }
+    state.pieceHeight = spawnHeight;
+    state.cursorCell = entry;
+    state.board.markLayer[entry] = 1;
+    const bool isDouble = nextRandom(state) % 2 == 1;
+    layerAtHeight(state.board, spawnHeight)[entry] = isDouble ? DoubleBlock : SingleBlock;
+}
+
+namespace {
+
+// Moves every non-zero entry of layer h into layer h - 1. The whole layer moves, so a block
+// left behind by a new rendering context travels with the new one.
+void lowerLayer(Board& board, int height) {
+    Layer& from = layerAtHeight(board, height);
+    Layer& to = layerAtHeight(board, height - 1);
+    for (int k = 0; k < layerEntries; ++k) {
+        if (from[k] != Empty) {
+            to[k] = from[k];
+            from[k] = Empty;
+        }
+    }
+}
+
+} // namespace
+
+void gravityTick(GameState& state) {
+    ++state.fallTimer;
+    if (!(static_cast<float>(state.fallTimer) > state.fallDelay)) {
+        return;
+    }
+    state.fallTimer = 0;
+    const int height = state.pieceHeight;
+    if (height >= 1 && height <= fallLayerCount) {
+        lowerLayer(state.board, height);
+    }
+    if (height > 0) {
+        --state.pieceHeight;
+    }
+}
+
+} // namespace zelvo

@@ -1,0 +1,16 @@
+// Key codes of the key-down table. Letters and main-row digits are their upper-case ASCII codes;
+// the other keys take the classic desktop virtual-key numbers, which the platform layer maps to.
+#pragma once
+
+namespace zelvo {
+
+constexpr int keyEscape = 0x1B;
+constexpr int keyLeft = 0x25;
+constexpr int keyUp = 0x26;
+constexpr int keyRight = 0x27;
+constexpr int keyDown = 0x28;
+constexpr int keyF1 = 0x70;
+
+constexpr int keyOf(char letterOrDigit) { return static_cast<unsigned char>(letterOrDigit); }
+
+} // namespace zelvo

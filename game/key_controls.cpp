@@ -1,0 +1,97 @@
+#include "key_controls.h"
+
+#include "key_codes.h"
+#include "steering.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int armedClickMode = 5;
+constexpr int jumpCell = 91; // row 4, column 7: where the armed M key puts the cursor
+
+void cycleTextureSet(GameState& s) {
+    if (s.textureSet >= 1 && s.textureSet <= 4) {
+        s.textureSet = s.textureSet % 4 + 1;
+    }
+}
+void yawLeft(GameState& s) { s.cameraYaw += 3.0f; }
+void yawRight(GameState& s) { s.cameraYaw -= 3.0f; }
+void tiltUp(GameState& s) {
+    s.cameraPitch += 3.0f;
+    s.fallDelay -= 1.0f;
+}
+void tiltDown(GameState& s) {
+    s.cameraPitch -= 3.0f;
+    s.fallDelay += 1.0f;
+}
+void steerLeft(GameState& s) { steerCursor(s, Direction::Left); }
+void steerRight(GameState& s) { steerCursor(s, Direction::Right); }
+void steerUp(GameState& s) { steerCursor(s, Direction::Up); }
+void steerDown(GameState& s) { steerCursor(s, Direction::Down); }
+void cycleClickMode(GameState& s) {
+    if (s.clickMode >= 0 && s.clickMode <= 2) {
+        s.clickMode = (s.clickMode + 1) % 3;
+    }
+}
+// D asks for a new game with no level chosen yet; pressed again it withdraws the request.
+void toggleNewGame(GameState& s) {
+    if (s.regenPending == 0) {
+        s.regenPending = 1;
+        s.level = 0;
+    } else {
+        s.regenPending = 0;
+    }
+}
+// The first M arms the jump; the second moves the cursor to its fixed cell.
+void jumpCursor(GameState& s) {
+    if (s.clickMode != armedClickMode) {
+        s.clickMode = armedClickMode;
+        return;
+    }
+    s.board.markLayer[s.cursorCell] = 0;
+    s.cursorCell = jumpCell;
+    s.board.markLayer[jumpCell] = 1;
+    s.clickMode = 1;
+}
+void noAction(GameState&) {}
+void chooseLevel1(GameState& s) { s.level = 1; }
+void chooseLevel2(GameState& s) { s.level = 2; }
+void chooseLevel3(GameState& s) { s.level = 3; }
+void chooseLevel4(GameState& s) { s.level = 4; }
+
+struct KeyControl {
+    int key;
+    int keyThreshold;
+    void (*action)(GameState&);
+};
+
+// Tested in this order every frame; the order decides which of several held keys acts.
+constexpr KeyControl keyControls[] = {
+    {keyOf('Y'), 8, cycleTextureSet}, {keyOf('O'), 4, yawLeft},
+    {keyOf('P'), 4, yawRight},        {keyOf('I'), 4, tiltUp},
+    {keyOf('K'), 4, tiltDown},        {keyLeft, 4, steerLeft},
+    {keyRight, 4, steerRight},        {keyUp, 4, steerUp},
+    {keyDown, 4, steerDown},          {keyOf('T'), 4, cycleClickMode},
+    {keyOf('D'), 8, toggleNewGame},   {keyOf('M'), 8, jumpCursor},
+    {keyOf('N'), 8, noAction},        {keyOf('1'), 4, chooseLevel1},
+    {keyOf('2'), 4, chooseLevel2},    {keyOf('3'), 4, chooseLevel3},
+    {keyOf('4'), 4, chooseLevel4},
+};
+
+} // namespace
+
+void applyKeyControls(GameState& state) {
+    for (const KeyControl& control : keyControls) {
+        if (!state.keys[control.key]) {
+            continue;
+        }
+        ++state.inputTimer;
+        if (state.inputTimer > control.keyThreshold) {
+            control.action(state);
+            state.inputTimer = 0;
+        }
+    }
+}
+
+} // namespace zelvo

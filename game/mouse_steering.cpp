@@ -1,0 +1,49 @@
+#include "mouse_steering.h"
+
+#include "pointer_source.h"
+#include "steering.h"
+
+namespace zelvo {
+
+namespace {
+
+// One movement seen: counts, and every third counted movement steers.
+void countMovement(GameState& state, Direction direction) {
+    ++state.inputTimer;
+    if (state.inputTimer > mouseThreshold) {
+        state.inputTimer = 0;
+        steerCursor(state, direction);
+    }
+}
+
+} // namespace
+
+// Each check stores the new coordinate, so per frame at most one horizontal and one vertical
+// movement counts.
+void steerByPointer(GameState& state, int x, int y) {
+    const float px = static_cast<float>(x);
+    const float py = static_cast<float>(y);
+    if (state.lastMouseX > px) {
+        countMovement(state, Direction::Left);
+        state.lastMouseX = px;
+    }
+    if (px > state.lastMouseX) {
+        countMovement(state, Direction::Right);
+        state.lastMouseX = px;
+    }
+    if (state.lastMouseY > py) {
+        countMovement(state, Direction::Up);
+        state.lastMouseY = py;
+    }
+    if (py > state.lastMouseY) {
+        countMovement(state, Direction::Down);
+        state.lastMouseY = py;
+    }
+}
+
+void steerByMouse(GameState& state) {
+    const PointerPosition pointer = readPointerPosition();
+    steerByPointer(state, pointer.x, pointer.y);
+}
+
+} // namespace zelvo

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+source "$(dirname "$0")/scripts/common.sh"
+
+install_missing "${build_packages[@]}"
+configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF -DZELVO_BENCH=OFF
+
+# The pictures are read from the folders next to the working directory, as the game always has.
+cd "$repo_root"
+if [ ! -x build/release/app/zelvo3d ]; then
+  echo "The game core is built; the playable window is not there yet."
+  exit 0
+fi
+exec build/release/app/zelvo3d

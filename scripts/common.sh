@@ -1,0 +1,42 @@
+# Shared by play.sh and test.sh: installs whatever Debian packages are missing and builds.
+# Sourced, not run.
+
+repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+jobs=$(nproc 2>/dev/null || echo 2)
+
+build_packages=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+)
+test_packages=(
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick openbox xfonts-base x11-utils x11-xserver-utils
+)
+
+# Runs a command as root: directly when we are root, through sudo otherwise.
+as_root() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Installs the named packages that are not installed yet; does nothing when all are there.
+install_missing() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} = 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+  local dir=$1
+  shift
+  cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+}

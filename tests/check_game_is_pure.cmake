@@ -1,0 +1,10 @@
+# Fails when any file of game/ includes an SDL or OpenGL header.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+foreach(source ${sources})
+  file(STRINGS ${source} hits REGEX "#include *[<\"](SDL|GL/|gl\\.h|glu\\.h|OSMesa)")
+  if(hits)
+    message(FATAL_ERROR "${source} includes a platform header: ${hits}")
+  endif()
+endforeach()
+list(LENGTH sources count)
+message(STATUS "game/: ${count} files, no platform header")
