@@ -7,7 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 build_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
-  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
+  libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,0 +1,32 @@
+// An offscreen Mesa rendering context with its own colour buffer, for the headless runner, the
+// tests and the benchmarks. Nothing here opens a window.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace zelvo {
+
+struct OffscreenContext {
+    void* context = nullptr; // the Mesa context
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba; // width * height * 4, bottom row first
+};
+
+// Creates a context with 16 depth bits and makes it current. False if Mesa refuses.
+bool openOffscreenContext(OffscreenContext& offscreen, int width, int height);
+
+// Makes the context current again (after another one was).
+bool makeOffscreenCurrent(OffscreenContext& offscreen);
+
+// Finishes drawing and destroys the context; its textures and lists go with it.
+void closeOffscreenContext(OffscreenContext& offscreen);
+
+// Waits for drawing to finish; the pixels are then in offscreen.rgba.
+void finishOffscreenFrame(OffscreenContext& offscreen);
+
+// RGBA of the pixel at (x, y), y counted from the bottom row as OpenGL does.
+std::uint32_t offscreenPixel(const OffscreenContext& offscreen, int x, int y);
+
+} // namespace zelvo
