@@ -7,6 +7,13 @@
 
 namespace zelvo {
 
+void advanceDecorSpin(GameState& state) {
+    state.decorSpin += decorSpinStep;
+    if (state.decorSpin > decorSpinLimit) {
+        state.decorSpin = 0.0f;
+    }
+}
+
 void advanceHitFlash(GameState& state) {
     if (state.hitFlash > 0) {
         ++state.hitFlash;
@@ -17,6 +24,7 @@ void advanceHitFlash(GameState& state) {
 }
 
 void runLogicFrame(GameState& state, int pointerX, int pointerY) {
+    advanceDecorSpin(state);
     state.targetCount = 0;
     for (CellIndex c = 1; c <= boardCells; ++c) {
         applyCellRules(state, c);
