@@ -1,0 +1,81 @@
+#include "decor.h"
+
+#include "assets/mesh_lists.h"
+#include "surface_textures.h"
+#include "textured_quads.h"
+
+#include <GL/gl.h>
+
+#include <array>
+
+namespace zelvo {
+
+namespace {
+
+enum class Turn { None, Fixed, Spinning };
+
+struct DecorObject {
+    unsigned int list;
+    float x, y, z;
+    Turn turn;
+    float angle; // degrees, for a fixed turn
+    float axisX, axisY;
+};
+
+constexpr std::array<DecorObject, 4> decorObjects{{
+    {titleTextList, 0.0f, 0.9f, -4.0f, Turn::Fixed, 10.0f, 1.0f, 0.0f},
+    {keyHelpTextList, -2.4f, 0.9f, -6.0f, Turn::None, 0.0f, 0.0f, 0.0f},
+    {controlHintTextList, 2.0f, -0.6f, -7.0f, Turn::None, 0.0f, 0.0f, 0.0f},
+    {ornamentList, 3.0f, 1.9f, -9.0f, Turn::Spinning, 0.0f, 0.0f, 1.0f},
+}};
+
+void advanceDecorSpin(GameState& state) {
+    state.decorSpin = state.decorSpin + decorSpinStep;
+    if (state.decorSpin > decorSpinLimit) {
+        state.decorSpin = 0.0f;
+    }
+}
+
+void drawDecorObject(const DecorObject& object, const GameState& state) {
+    glPushMatrix();
+    bindSurface(Surface::DecorText, state.textureSet);
+    glTranslatef(object.x, object.y, object.z);
+    if (object.turn == Turn::Fixed) {
+        glRotatef(object.angle, object.axisX, object.axisY, 0.0f);
+    } else if (object.turn == Turn::Spinning) {
+        glRotatef(ornamentTurnRate * state.decorSpin, object.axisX, object.axisY, 0.0f);
+    }
+    glCallList(object.list);
+    glPopMatrix();
+}
+
+// 109 wide and 83.2 high at depth 90.5: behind everything, inside the far plane. Its normal
+// points up, so the two lights graze it and it stays dim.
+constexpr float backdropDepth = -90.0f;
+constexpr std::array<Quad, 1> backdropQuad{{{{
+    {0.0f, 0.0f, -54.5f, -46.6f, -0.5f},
+    {1.0f, 0.0f, -54.5f, 36.6f, -0.5f},
+    {1.0f, 1.0f, 54.5f, 36.6f, -0.5f},
+    {0.0f, 1.0f, 54.5f, -46.6f, -0.5f},
+}}}};
+
+} // namespace
+
+void drawDecor(GameState& state) {
+    for (const DecorObject& object : decorObjects) {
+        if (object.turn == Turn::Spinning) {
+            advanceDecorSpin(state);
+        }
+        drawDecorObject(object, state);
+    }
+}
+
+void drawBackdrop(int textureSet) {
+    glPushMatrix();
+    glTranslatef(0.0f, 0.0f, backdropDepth);
+    bindSurface(Surface::Backdrop, textureSet);
+    drawQuads(upNormal, backdropQuad);
+    glPopMatrix();
+}
+
+} // namespace zelvo

@@ -1,0 +1,64 @@
+#include "overlays.h"
+
+#include "assets/mesh_lists.h"
+#include "game/logic_frame.h"
+#include "list_numbers.h"
+#include "surface_textures.h"
+#include "textured_quads.h"
+
+#include <GL/gl.h>
+
+#include <array>
+
+namespace zelvo {
+
+namespace {
+
+// The panel is 1.6 by 1 at depth 4.5; the text mesh starts from the same place, 0.5 nearer.
+constexpr float overlayX = 0.0f;
+constexpr float overlayY = 0.2f;
+constexpr float overlayZ = -4.0f;
+
+constexpr std::array<Quad, 1> newGamePanel{{{{
+    {0.0f, 0.0f, -0.8f, -0.5f, -0.5f},
+    {1.0f, 0.0f, -0.8f, 0.5f, -0.5f},
+    {1.0f, 1.0f, 0.8f, 0.5f, -0.5f},
+    {0.0f, 1.0f, 0.8f, -0.5f, -0.5f},
+}}}};
+
+// A bar low in the middle of the view, at depth 19.
+constexpr float plankX = -3.0f;
+constexpr float plankY = -6.4f;
+constexpr float plankZ = -20.0f;
+
+} // namespace
+
+void recordNewGameOverlay(int textureSet) {
+    glPushMatrix();
+    glLoadIdentity();
+    glTranslatef(overlayX, overlayY, overlayZ);
+    bindSurface(Surface::NewGamePanel, textureSet);
+    drawQuads(upNormal, newGamePanel);
+    glPopMatrix();
+
+    glPushMatrix();
+    glLoadIdentity();
+    bindSurface(Surface::NewGameText, textureSet);
+    glTranslatef(overlayX, overlayY, overlayZ);
+    glCallList(newGameTextList);
+    glPopMatrix();
+}
+
+void drawHitFlash(GameState& state) {
+    if (state.hitFlash <= 0) {
+        return;
+    }
+    glPushMatrix();
+    bindSurface(Surface::FlashPlank, state.textureSet);
+    glTranslatef(plankX, plankY, plankZ);
+    glCallList(plankList);
+    glPopMatrix();
+    advanceHitFlash(state);
+}
+
+} // namespace zelvo

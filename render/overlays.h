@@ -1,0 +1,16 @@
+// The two overlays in front of the camera: the flash plank after a cleared square and the
+// new-game panel while a new board is due.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace zelvo {
+
+// Recorded at the end of the board list, just before the new board is dealt, so the frame that
+// deals it still shows the old board under the panel. Sets its own matrix.
+void recordNewGameOverlay(int textureSet);
+
+// From the eye-space identity: draws the plank while hitFlash runs and counts the flash on.
+void drawHitFlash(GameState& state);
+
+} // namespace zelvo
