@@ -1,0 +1,147 @@
+#include "headless_run.h"
+
+#include "assets/scene_init.h"
+#include "game/key_controls.h"
+#include "game/left_click.h"
+#include "headless_platform.h"
+#include "render/draw_frame.h"
+#include "render/view_setup.h"
+#include "state_digest.h"
+#include "tools/offscreen/offscreen_context.h"
+#include "tools/offscreen/png_writer.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int exitDone = 0;
+constexpr int exitRunFailed = 1;
+constexpr int exitBadInput = 2;
+
+// A new context as the fullscreen toggle makes one: projection first, then the whole scene.
+bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state) {
+    if (!openOffscreenContext(offscreen, options.width, options.height)) {
+        return false;
+    }
+    resizeView(options.width, options.height);
+    initScene(state);
+    return true;
+}
+
+bool applyEvent(const TimelineEvent& event, OffscreenContext& offscreen,
+                const RunnerOptions& options, GameState& state) {
+    switch (event.action) {
+    case TimelineAction::KeyDown:
+        state.keys[static_cast<std::size_t>(event.key)] = true;
+        break;
+    case TimelineAction::KeyUp:
+        state.keys[static_cast<std::size_t>(event.key)] = false;
+        break;
+    case TimelineAction::Pointer:
+        headlessPointer = {event.x, event.y};
+        break;
+    case TimelineAction::Click:
+        countLeftClick(state);
+        break;
+    case TimelineAction::Reinit:
+        closeOffscreenContext(offscreen);
+        return openScene(offscreen, options, state);
+    }
+    return true;
+}
+
+bool writeShots(const RunnerOptions& options, int frame, const OffscreenContext& offscreen,
+                std::ostream& err) {
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (shot.frame == frame && !writePng(shot.path, offscreen.rgba.data(), offscreen.width,
+                                             offscreen.height, 4, true)) {
+            err << "cannot write the screenshot " << shot.path << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writeDigest(const RunnerOptions& options, const GameState& state, std::ostream& err) {
+    if (options.digestPath.empty()) {
+        return true;
+    }
+    if (options.digestPath == "-") {
+        writeStateDigest(std::cout, state, options.frames);
+        std::cout.flush();
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream file(options.digestPath);
+    writeStateDigest(file, state, options.frames);
+    file.close();
+    if (!file) {
+        err << "cannot write the digest " << options.digestPath << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The frames as the game's loop runs them: input, the frame, the swap, the keyboard controls.
+bool playFrames(const RunnerOptions& options, const Timeline& timeline,
+                OffscreenContext& offscreen, GameState& state, std::ostream& err) {
+    std::size_t next = 0;
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        for (; next < timeline.size() && timeline[next].frame == frame; ++next) {
+            if (!applyEvent(timeline[next], offscreen, options, state)) {
+                err << "line " << timeline[next].line << ": no new rendering context\n";
+                return false;
+            }
+        }
+        drawFrame(state);
+        finishOffscreenFrame(offscreen);
+        if (!writeShots(options, frame, offscreen, err)) {
+            return false;
+        }
+        applyKeyControls(state);
+    }
+    return true;
+}
+
+} // namespace
+
+int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ostream& err) {
+    const auto state = std::make_unique<GameState>();
+    headlessPointer = {0, 0};
+    OffscreenContext offscreen;
+    if (!openScene(offscreen, options, *state)) {
+        err << "cannot make an offscreen Mesa context of " << options.width << "x"
+            << options.height << "\n";
+        return exitRunFailed;
+    }
+    const bool played = playFrames(options, timeline, offscreen, *state, err);
+    closeOffscreenContext(offscreen);
+    if (!played || !writeDigest(options, *state, err)) {
+        return exitRunFailed;
+    }
+    return exitDone;
+}
+
+int runHeadlessCommand(int argc, const char* const* argv) {
+    RunnerOptions options;
+    std::string error;
+    if (!parseRunnerOptions(argc, argv, options, error)) {
+        std::cerr << "zelvo3d-headless: " << error << "\n";
+        return exitBadInput;
+    }
+    if (options.help) {
+        std::cout << runnerUsage();
+        return exitDone;
+    }
+    Timeline timeline;
+    if (!options.timelinePath.empty() && !readTimelineFile(options.timelinePath, timeline, error)) {
+        std::cerr << "zelvo3d-headless: " << error << "\n";
+        return exitBadInput;
+    }
+    return runHeadless(options, timeline, std::cerr);
+}
+
+} // namespace zelvo

@@ -1,0 +1,131 @@
+#include "runner_options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace zelvo {
+
+namespace {
+
+// Mesa refuses larger drawables; far below it a typo like 12800x720 would just be slow.
+constexpr int largestSide = 8192;
+
+bool parseInt(std::string_view word, int& value) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseSize(std::string_view word, int& width, int& height) {
+    const std::size_t x = word.find('x');
+    return x != std::string_view::npos && parseInt(word.substr(0, x), width) &&
+           parseInt(word.substr(x + 1), height) && width >= 1 && height >= 1 &&
+           width <= largestSide && height <= largestSide;
+}
+
+bool parseShot(std::string_view word, ScreenshotRequest& shot) {
+    const std::size_t equals = word.find('=');
+    if (equals == std::string_view::npos || !parseInt(word.substr(0, equals), shot.frame) ||
+        equals + 1 == word.size()) {
+        return false;
+    }
+    shot.path = std::string(word.substr(equals + 1));
+    return true;
+}
+
+bool parseOption(std::string_view name, const char* value, RunnerOptions& options,
+                 std::string& error) {
+    if (value == nullptr) {
+        error = std::string(name) + " needs a value";
+        return false;
+    }
+    if (name == "--frames") {
+        if (!parseInt(value, options.frames) || options.frames < 0) {
+            error = "--frames takes a whole number from 0 up, not \"" + std::string(value) + "\"";
+            return false;
+        }
+    } else if (name == "--size") {
+        if (!parseSize(value, options.width, options.height)) {
+            error = "--size takes WIDTHxHEIGHT, each 1.." + std::to_string(largestSide) +
+                    ", not \"" + std::string(value) + "\"";
+            return false;
+        }
+    } else if (name == "--timeline") {
+        options.timelinePath = value;
+    } else if (name == "--shot") {
+        ScreenshotRequest shot;
+        if (!parseShot(value, shot)) {
+            error = "--shot takes FRAME=PATH.png, not \"" + std::string(value) + "\"";
+            return false;
+        }
+        options.shots.push_back(shot);
+    } else if (name == "--digest") {
+        options.digestPath = value;
+    } else {
+        error = "unknown option " + std::string(name) + " (see --help)";
+        return false;
+    }
+    return true;
+}
+
+bool checkShots(const RunnerOptions& options, std::string& error) {
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (shot.frame < 1 || shot.frame > options.frames) {
+            error = "--shot " + std::to_string(shot.frame) + "=" + shot.path +
+                    ": the frame must be 1.." + std::to_string(options.frames);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
+                        std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            return true;
+        }
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!parseOption(name, value, options, error)) {
+            return false;
+        }
+        ++i;
+    }
+    if (options.frames < 0) {
+        error = "--frames N is required (see --help)";
+        return false;
+    }
+    return checkShots(options, error);
+}
+
+const char* runnerUsage() {
+    return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
+                        [--shot FRAME=PATH.png]... [--digest PATH.json]
+
+Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
+does: timeline events, then the frame, then the keyboard controls. Pictures are read from
+"picture" and "picture1" in the working directory, as the game reads them.
+
+  --frames N            frames to draw; 0 only builds the scene (initScene)
+  --size WxH            drawable size in pixels (default 1280x720)
+  --timeline FILE       events to apply, one a line, each before its frame is drawn:
+                          F down KEY      press KEY (a letter, a digit, LEFT RIGHT UP DOWN)
+                          F up KEY        release it
+                          F pointer X Y   move the pointer (screen pixels; held; starts 0 0)
+                          F click         one left-button press
+                          F reinit        a new rendering context and initScene, as F1 does
+                        frames count from 1; '#' starts a comment; a bad line stops the run
+                        before anything is drawn, naming its line number
+  --shot FRAME=PATH     write the picture of frame FRAME (1..N) as a PNG; may repeat
+  --digest PATH         after the last frame write the game state as JSON; '-' is stdout
+  --help                this text
+
+Exit status: 0 done, 1 the run failed (context, PNG or digest), 2 bad options or timeline.
+)";
+}
+
+} // namespace zelvo

@@ -1,0 +1,158 @@
+#include "timeline.h"
+
+#include "game/key_codes.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace zelvo {
+
+namespace {
+
+struct NamedKey {
+    std::string_view name;
+    int key;
+};
+
+constexpr std::array<NamedKey, 4> arrowKeys{{
+    {"LEFT", keyLeft},
+    {"RIGHT", keyRight},
+    {"UP", keyUp},
+    {"DOWN", keyDown},
+}};
+
+std::vector<std::string_view> splitWords(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])) != 0) {
+            ++at;
+        }
+        const std::size_t start = at;
+        while (at < line.size() && std::isspace(static_cast<unsigned char>(line[at])) == 0) {
+            ++at;
+        }
+        if (at > start) {
+            words.push_back(line.substr(start, at - start));
+        }
+    }
+    return words;
+}
+
+bool parseInt(std::string_view word, int& value) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
+    return ec == std::errc() && ptr == end;
+}
+
+// Letters in either case name the same key; the key table holds the upper-case code.
+bool parseKey(std::string_view word, int& key) {
+    if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0])) != 0) {
+        key = keyOf(static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
+        return true;
+    }
+    for (const NamedKey& named : arrowKeys) {
+        if (word == named.name) {
+            key = named.key;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+
+// Fills the event from the words after the frame number; returns an empty string or the fault.
+std::string parseAction(const std::vector<std::string_view>& words, TimelineEvent& event) {
+    const std::string_view action = words[1];
+    const std::size_t operands = words.size() - 2;
+    if (action == "down" || action == "up") {
+        event.action = action == "down" ? TimelineAction::KeyDown : TimelineAction::KeyUp;
+        if (operands != 1) {
+            return std::string(action) + " takes one key";
+        }
+        if (!parseKey(words[2], event.key)) {
+            return "unknown key " + quoted(words[2]) +
+                   " (a letter, a digit, LEFT, RIGHT, UP or DOWN)";
+        }
+        return {};
+    }
+    if (action == "pointer") {
+        event.action = TimelineAction::Pointer;
+        if (operands != 2 || !parseInt(words[2], event.x) || !parseInt(words[3], event.y)) {
+            return "pointer takes two whole numbers, X and Y";
+        }
+        return {};
+    }
+    if (action == "click" || action == "reinit") {
+        event.action = action == "click" ? TimelineAction::Click : TimelineAction::Reinit;
+        return operands == 0 ? std::string() : std::string(action) + " takes nothing after it";
+    }
+    return "unknown event " + quoted(action) + " (down, up, pointer, click or reinit)";
+}
+
+// Returns an empty string for a good line (or one with nothing on it), else the fault.
+std::string parseLine(std::string_view line, bool& hasEvent, TimelineEvent& event) {
+    hasEvent = false;
+    line = line.substr(0, line.find('#'));
+    const std::vector<std::string_view> words = splitWords(line);
+    if (words.empty()) {
+        return {};
+    }
+    if (!parseInt(words[0], event.frame) || event.frame < 1) {
+        return "expected a frame number from 1 up, found " + quoted(words[0]);
+    }
+    if (words.size() < 2) {
+        return "no event after the frame number";
+    }
+    hasEvent = true;
+    return parseAction(words, event);
+}
+
+} // namespace
+
+bool parseTimeline(std::string_view text, Timeline& timeline, std::string& error) {
+    timeline.clear();
+    int lineNumber = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        ++lineNumber;
+        TimelineEvent event;
+        event.line = lineNumber;
+        bool hasEvent = false;
+        const std::string fault = parseLine(text.substr(at, end - at), hasEvent, event);
+        if (!fault.empty()) {
+            error = "timeline line " + std::to_string(lineNumber) + ": " + fault;
+            return false;
+        }
+        if (hasEvent) {
+            timeline.push_back(event);
+        }
+        at = end + 1;
+    }
+    std::stable_sort(timeline.begin(), timeline.end(),
+                     [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
+    return true;
+}
+
+bool readTimelineFile(const std::string& path, Timeline& timeline, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read the timeline " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!parseTimeline(text.str(), timeline, error)) {
+        error = path + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace zelvo
