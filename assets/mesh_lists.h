@@ -1,6 +1,8 @@
 // The game's fixed models, compiled into display lists once per rendering context.
 #pragma once
 
+#include "assets/meshdata/mesh_set.h"
+
 namespace zelvo {
 
 // Display-list numbers of the models.
@@ -13,5 +15,8 @@ constexpr unsigned int newGameTextList = 23;
 
 // Compiles the six mesh lists into the current context; draws nothing.
 void compileMeshLists();
+
+// The same from another set of meshes (the finer one, when measuring what the shipped set loses).
+void compileMeshListsFrom(const MeshSet& meshes);
 
 } // namespace zelvo

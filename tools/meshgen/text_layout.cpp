@@ -1,0 +1,102 @@
+#include "text_layout.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zelvo::meshgen {
+
+namespace {
+
+constexpr double baselineStep = 1.25; // in ems of the larger of two neighbouring lines
+
+using F = FontRole;
+
+} // namespace
+
+const std::vector<TextPanel>& textPanels() {
+    static const std::vector<TextPanel> panels = {
+        {"titleText", {{F::sansBoldOblique, 1.0, "Zelvo 3D"}}, Alignment::centred,
+         {1.5, 2.2, 4.5}, 0.222, 3.9},
+        {"keyHelpText",
+         {{F::sansBoldOblique, 1.3, "Кнопки"},
+          {F::sans, 1.0, "\"O\" \"P\" - влево вправо"},
+          {F::sans, 1.0, "\"I\" \"K\" - вверх вниз"},
+          {F::sans, 1.0, "\"Y\" - цвет"},
+          {F::sans, 1.0, "\"D\" - новая игра"},
+          {F::sans, 1.0, "\"M\" - игра программы"},
+          {F::sans, 1.0, "\"N\" - доска + -"}},
+         Alignment::centred, {1.0, 1.0, 0.5}, 0.06, 6.0},
+        {"controlHintText",
+         {{F::sansCondensed, 1.0, "Управление \"стрелками\""},
+          {F::sansCondensed, 1.0, "Выбор \"T\""}},
+         Alignment::centred, {1.1, 1.6, 1.1}, 0.064, 6.4},
+        {"newGameText",
+         {{F::sansBold, 1.25, "Новая игра"},
+          {F::sansBold, 0.85, "\"1\" - обычная"},
+          {F::sansBold, 0.85, "\"2\" - fram"},
+          {F::sansBold, 0.85, "\"3\" - drox"},
+          {F::sansBold, 0.85, "\"4\" - unise"}},
+         Alignment::left, {1 / 1.4, 1 / 1.4, 1 / 1.4}, 0.102, 3.9},
+    };
+    return panels;
+}
+
+std::vector<char32_t> decodeUtf8(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
+                                           : (lead >> 3) == 30 ? 4 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            throw std::runtime_error("malformed UTF-8 in " + text);
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next >> 6) != 2) {
+                throw std::runtime_error("malformed UTF-8 in " + text);
+            }
+            c = (c << 6) | (next & 0x3F);
+        }
+        out.push_back(c);
+        i += static_cast<std::size_t>(length);
+    }
+    return out;
+}
+
+TextLayout layoutText(const FontLibrary& fonts, const std::vector<TextLine>& lines,
+                      Alignment alignment) {
+    TextLayout layout;
+    std::vector<double> widths;
+    double baseline = 0;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        const TextLine& line = lines[l];
+        FT_Face face = fonts.face(line.font);
+        const double scale = line.size / face->units_per_EM;
+        if (l > 0) {
+            baseline -= baselineStep * std::max(lines[l - 1].size, line.size);
+        }
+        layout.baselines.push_back(baseline);
+        double pen = 0;
+        for (char32_t c : decodeUtf8(line.text)) {
+            const unsigned int glyph = FT_Get_Char_Index(face, c);
+            if (glyph == 0) {
+                throw std::runtime_error("the face lacks a character of " + line.text);
+            }
+            const double advance =
+                static_cast<double>(fonts.loadGlyph(line.font, glyph)->advance.x) * scale;
+            layout.glyphs.push_back(
+                {line.font, glyph, {pen, baseline}, scale, advance, static_cast<int>(l)});
+            pen += advance;
+        }
+        widths.push_back(pen);
+    }
+    const double widest = *std::max_element(widths.begin(), widths.end());
+    for (PlacedGlyph& g : layout.glyphs) {
+        const double width = widths[static_cast<std::size_t>(g.line)];
+        g.origin.x -= alignment == Alignment::centred ? 0.5 * width : 0.5 * widest;
+    }
+    return layout;
+}
+
+} // namespace zelvo::meshgen
