@@ -73,6 +73,7 @@ TEST_F(CellRulesTest, BlockBelowATargetClearsASquareCentredOnItself) {
 }
 
 struct ReversionCase {
+    const char* name;
     std::vector<int> gaps; // ring offsets left empty
     bool staysTarget;
 };
@@ -98,10 +99,13 @@ TEST_P(ReversionTest, BrokenRingTurnsIntoRingBlocksUnlessOnlyTheLowerDiagonalsAr
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ReversionTest,
-                         ::testing::Values(ReversionCase{{27, 29}, true}, ReversionCase{{27}, true},
-                                           ReversionCase{{-29}, false}, ReversionCase{{1}, false},
-                                           ReversionCase{{28}, false},
-                                           ReversionCase{{-28, 27}, false}));
+                         ::testing::Values(ReversionCase{"BothLowerDiagonals", {27, 29}, true},
+                                           ReversionCase{"OneLowerDiagonal", {27}, true},
+                                           ReversionCase{"UpperLeft", {-29}, false},
+                                           ReversionCase{"Right", {1}, false},
+                                           ReversionCase{"Below", {28}, false},
+                                           ReversionCase{"AboveAndLowerLeft", {-28, 27}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CellRulesTest, MarksSurviveOnlyAtThePieceCell) {
     state.board.markLayer.fill(1);
