@@ -1,6 +1,8 @@
 // The 24 pictures of the two folders, uploaded as texture objects once per rendering context.
 #pragma once
 
+#include "assets/bmp_decoder.h"
+
 #include <array>
 
 namespace zelvo {
@@ -11,6 +13,10 @@ using TextureName = unsigned int; // an OpenGL texture object name; 0 means none
 // Entry 0 of each is unused so that the picture number indexes the table.
 extern std::array<TextureName, 14> texA;
 extern std::array<TextureName, 13> texB;
+
+// The decoded picture at path, or nothing: silently when the file cannot be opened, with the
+// decoder's message when it opens but cannot be decoded.
+RgbImagePtr loadBitmapIfPresent(const char* path);
 
 // Runs the 25 loads in their fixed order; true if at least one of them succeeded.
 bool loadTextures();
