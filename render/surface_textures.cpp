@@ -49,7 +49,7 @@ static_assert(tableFollowsEnum(), "surfaceImages rows must follow the order of S
 template <std::size_t N>
 TextureName entryOf(const std::array<TextureName, N>& table, int image) {
     return image > 0 && static_cast<std::size_t>(image) < N ? table[static_cast<std::size_t>(image)]
-                                                             : 0;
+                                                            : 0;
 }
 
 } // namespace
@@ -58,9 +58,8 @@ TextureName surfaceTexture(Surface surface, int textureSet) {
     if (textureSet < 1 || textureSet > 4) {
         return 0;
     }
-    const int image =
-        surfaceImages[static_cast<std::size_t>(surface)].imageBySet[static_cast<std::size_t>(
-            textureSet - 1)];
+    const int image = surfaceImages[static_cast<std::size_t>(surface)]
+                          .imageBySet[static_cast<std::size_t>(textureSet - 1)];
     return textureSet <= 2 ? entryOf(texA, image) : entryOf(texB, image);
 }
 

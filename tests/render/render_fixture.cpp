@@ -50,8 +50,8 @@ void quadList(unsigned int list, std::array<std::array<float, 3>, 4> corners, fl
 // for the target post.
 void compileStandInMeshes() {
     constexpr float h = 0.15f;
-    for (unsigned int list : {titleTextList, keyHelpTextList, controlHintTextList, ornamentList,
-                              newGameTextList}) {
+    for (unsigned int list :
+         {titleTextList, keyHelpTextList, controlHintTextList, ornamentList, newGameTextList}) {
         quadList(list, {{{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}}}, 1.0f);
     }
     quadList(targetPostList,
@@ -93,7 +93,9 @@ void RenderTest::hideDecor() {
     }
 }
 
-void RenderTest::TearDown() { closeOffscreenContext(offscreen); }
+void RenderTest::TearDown() {
+    closeOffscreenContext(offscreen);
+}
 
 void RenderTest::placeGroup(CellIndex centre) {
     state.board.landedLayer[centre] = Target;

@@ -86,8 +86,8 @@ bool writeDigest(const RunnerOptions& options, const GameState& state, std::ostr
 }
 
 // The frames as the game's loop runs them: input, the frame, the swap, the keyboard controls.
-bool playFrames(const RunnerOptions& options, const Timeline& timeline,
-                OffscreenContext& offscreen, GameState& state, std::ostream& err) {
+bool playFrames(const RunnerOptions& options, const Timeline& timeline, OffscreenContext& offscreen,
+                GameState& state, std::ostream& err) {
     std::size_t next = 0;
     for (int frame = 1; frame <= options.frames; ++frame) {
         for (; next < timeline.size() && timeline[next].frame == frame; ++next) {
@@ -113,8 +113,8 @@ int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ost
     headlessPointer = {0, 0};
     OffscreenContext offscreen;
     if (!openScene(offscreen, options, *state)) {
-        err << "cannot make an offscreen Mesa context of " << options.width << "x"
-            << options.height << "\n";
+        err << "cannot make an offscreen Mesa context of " << options.width << "x" << options.height
+            << "\n";
         return exitRunFailed;
     }
     const bool played = playFrames(options, timeline, offscreen, *state, err);

@@ -23,12 +23,14 @@ void writeReal(std::ostream& out, float value) {
 // One field of the record: either an integer or a real.
 struct Field {
     const char* name;
-    int GameState::* integer;
-    float GameState::* real;
+    int GameState::*integer;
+    float GameState::*real;
 };
 
-constexpr Field intField(const char* name, int GameState::* field) { return {name, field, nullptr}; }
-constexpr Field realField(const char* name, float GameState::* field) {
+constexpr Field intField(const char* name, int GameState::*field) {
+    return {name, field, nullptr};
+}
+constexpr Field realField(const char* name, float GameState::*field) {
     return {name, nullptr, field};
 }
 

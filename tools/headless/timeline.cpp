@@ -64,7 +64,9 @@ bool parseKey(std::string_view word, int& key) {
     return false;
 }
 
-std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+std::string quoted(std::string_view word) {
+    return "\"" + std::string(word) + "\"";
+}
 
 // Fills the event from the words after the frame number; returns an empty string or the fault.
 std::string parseAction(const std::vector<std::string_view>& words, TimelineEvent& event) {
@@ -135,8 +137,9 @@ bool parseTimeline(std::string_view text, Timeline& timeline, std::string& error
         }
         at = end + 1;
     }
-    std::stable_sort(timeline.begin(), timeline.end(),
-                     [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
+    std::stable_sort(
+        timeline.begin(), timeline.end(),
+        [](const TimelineEvent& a, const TimelineEvent& b) { return a.frame < b.frame; });
     return true;
 }
 
