@@ -1,0 +1,35 @@
+// The frame loop: events, one frame, the swap, the keyboard controls, and the two keys the loop
+// owns itself: Escape quits, F1 switches between windowed and fullscreen play.
+#pragma once
+
+#include "frame_pacer.h"
+
+#include "game/game_state.h"
+
+namespace zelvo {
+
+constexpr const char* startTitle = "3D Zelvo,апрель 2016";
+constexpr const char* toggledTitle = "Kovu's OpenGL Framework";
+
+struct FrameLoop {
+    GameState* state = nullptr;
+    FramePacer pacer;
+    bool quitRequested = false;
+    bool ended = false;
+    long long framesDrawn = 0;
+};
+
+// Opens the first window at the screen's size. False when it could not (already reported).
+bool startGame(FrameLoop& loop, GameState& state);
+
+// One pass: drains the events, draws and paces one frame while the window is not minimised
+// (waits for events while it is), then handles F1. False once the game has ended.
+bool runLoopPass(FrameLoop& loop);
+
+// Closes what is still open. Returns the exit code.
+int endGame(FrameLoop& loop);
+
+// The whole run, from the first window to the exit code.
+int runGame(GameState& state);
+
+} // namespace zelvo

@@ -1,0 +1,16 @@
+// Which entry of the key-down table an SDL key event stands for.
+#pragma once
+
+#include <SDL.h>
+
+namespace zelvo {
+
+constexpr int noKey = -1;
+
+// Letters as their upper-case ASCII codes, main-row digits as theirs, and the arrows, Escape and
+// F1 as the game's key codes; noKey for every other key. A letter or digit comes from the
+// layout's keycode when that is Latin, so AZERTY players find the keys where their caps say;
+// under a layout without Latin letters (Cyrillic, Greek...) it comes from the key's position.
+int keyCodeFor(const SDL_Keysym& key);
+
+} // namespace zelvo

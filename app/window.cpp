@@ -1,0 +1,178 @@
+#include "window.h"
+
+#include "message_box.h"
+
+#include "assets/error_report.h"
+#include "assets/scene_init.h"
+#include "render/view_setup.h"
+
+namespace zelvo {
+
+namespace {
+
+struct WindowHandles {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Uint32 windowId = 0;
+};
+
+WindowHandles handles;
+
+constexpr const char* startupCaption = "ERROR";
+constexpr const char* shutdownCaption = "SHUTDOWN ERROR";
+
+bool failOpen(GameState& state, const char* text) {
+    closeWindow(state);
+    showErrorBox(startupCaption, text);
+    return false;
+}
+
+void requestContext(int bits) {
+    // 16 colour bits are 5-6-5; a deeper display gives at least as much.
+    const int greenBits = bits >= 16 ? 6 : 5;
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 5);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+}
+
+// The display mode for fullscreen play: only an exact width x height counts, since the game's
+// panels are laid out for it.
+bool findFullscreenMode(int width, int height, int bits, SDL_DisplayMode& mode) {
+    const Uint32 format = bits <= 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888;
+    const SDL_DisplayMode wanted = {format, width, height, 0, nullptr};
+    if (SDL_GetClosestDisplayMode(0, &wanted, &mode) == nullptr) {
+        return false;
+    }
+    return mode.w == width && mode.h == height;
+}
+
+// Where the window manager frames the window, the frame rather than the inside covers the
+// screen, from its top-left corner.
+void fitFrameToScreen(SDL_Window* window) {
+    SDL_PumpEvents(); // lets the window manager's frame size arrive
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) {
+        return;
+    }
+    if (top + left + bottom + right == 0) {
+        return;
+    }
+    const ScreenSize screen = screenSize();
+    SDL_SetWindowSize(window, screen.width - left - right, screen.height - top - bottom);
+    SDL_SetWindowPosition(window, left, top);
+}
+
+void setViewFromDrawable(SDL_Window* window) {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    resizeView(width, height);
+}
+
+} // namespace
+
+bool startVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+        showErrorBox(startupCaption, "Failed To Register The Window Class.");
+        return false;
+    }
+    // The game is played without touching input devices for long stretches.
+    SDL_DisableScreenSaver();
+    return true;
+}
+
+void stopVideo() {
+    SDL_GL_UnloadLibrary();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+ScreenSize screenSize() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) != 0) {
+        return {fullscreenWidth, fullscreenHeight};
+    }
+    return {mode.w, mode.h};
+}
+
+bool openWindow(GameState& state, const char* title, int width, int height, int bits,
+                bool fullscreen) {
+    state.isFullscreen = fullscreen;
+    SDL_DisplayMode mode{};
+    if (state.isFullscreen && !findFullscreenMode(width, height, bits, mode)) {
+        if (!askYesNo("Kovu GL", "The Requested Fullscreen Mode Is Not Supported By\n"
+                                 "Your Video Card. Use Windowed Mode Instead?")) {
+            showErrorBox(startupCaption, "Program Will Now Close.");
+            return false;
+        }
+        state.isFullscreen = false;
+    }
+    requestContext(bits);
+    const ScreenSize screen = state.isFullscreen ? ScreenSize{width, height} : screenSize();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                         (state.isFullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    handles.window = SDL_CreateWindow(title, 0, 0, screen.width, screen.height, flags);
+    if (handles.window == nullptr) {
+        return failOpen(state, "Window Creation Error.");
+    }
+    handles.windowId = SDL_GetWindowID(handles.window);
+    if (state.isFullscreen && SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
+        return failOpen(state, "Window Creation Error.");
+    }
+    handles.context = SDL_GL_CreateContext(handles.window);
+    if (handles.context == nullptr) {
+        return failOpen(state, "Can't Create A GL Rendering Context.");
+    }
+    if (SDL_GL_MakeCurrent(handles.window, handles.context) != 0) {
+        return failOpen(state, "Can't Activate The GL Rendering Context.");
+    }
+    // Where the swap is not held to the screen, the frame loop waits out the frame itself.
+    SDL_GL_SetSwapInterval(1);
+    SDL_ShowWindow(handles.window);
+    SDL_RaiseWindow(handles.window);
+    if (!state.isFullscreen) {
+        fitFrameToScreen(handles.window);
+    }
+    setMessageBoxOwner(handles.window);
+    setViewFromDrawable(handles.window);
+    if (!initScene(state)) {
+        return failOpen(state, "Initialization Failed.");
+    }
+    return true;
+}
+
+void closeWindow(GameState& state) {
+    if (state.isFullscreen && handles.window != nullptr) {
+        // The desktop gets its own mode back before the context goes.
+        SDL_SetWindowFullscreen(handles.window, 0);
+        SDL_ShowCursor(SDL_ENABLE);
+    }
+    if (handles.context != nullptr) {
+        if (SDL_GL_MakeCurrent(handles.window, nullptr) != 0) {
+            showErrorBox(shutdownCaption, "Release Of DC And RC Failed.");
+        }
+        SDL_GL_DeleteContext(handles.context);
+        handles.context = nullptr;
+    }
+    setMessageBoxOwner(nullptr);
+    if (handles.window != nullptr) {
+        SDL_DestroyWindow(handles.window);
+        handles.window = nullptr;
+        handles.windowId = 0;
+    }
+}
+
+void swapWindow() { SDL_GL_SwapWindow(handles.window); }
+
+SDL_Window* currentWindow() { return handles.window; }
+
+bool isCurrentWindow(Uint32 windowId) {
+    return handles.window != nullptr && windowId == handles.windowId;
+}
+
+} // namespace zelvo

@@ -1,0 +1,43 @@
+// The one game window with its OpenGL context and, in fullscreen, its display mode.
+#pragma once
+
+#include "game/game_state.h"
+
+#include <SDL.h>
+
+namespace zelvo {
+
+constexpr int colourBits = 16;
+constexpr int fullscreenWidth = 640;
+constexpr int fullscreenHeight = 480;
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// Starts the video system for the whole run; false (and reported) when there is no display.
+bool startVideo();
+void stopVideo();
+
+ScreenSize screenSize();
+
+// Opens the window titled `title`, makes its context current and prepares the scene. In
+// fullscreen the display runs at width x height; where the display cannot, the player is asked
+// whether to play windowed. False after a failure that has been reported and cleaned up.
+bool openWindow(GameState& state, const char* title, int width, int height, int bits,
+                bool fullscreen);
+
+// Releases context and window and gives the desktop its mode back. Never stops early.
+void closeWindow(GameState& state);
+
+// Presents the frame just drawn.
+void swapWindow();
+
+// The current window, or null between closeWindow and openWindow.
+SDL_Window* currentWindow();
+
+// Events of any other window id belong to a window already closed.
+bool isCurrentWindow(Uint32 windowId);
+
+} // namespace zelvo

@@ -1,0 +1,70 @@
+// Prints how fast the real frame loop runs in its window, and what it costs while minimised.
+// Run it under a display without vsync (Xvfb) to see the loop hold its own 60 frames per
+// second, and with a window manager so that minimising takes effect.
+#include "app/frame_loop.h"
+#include "app/window.h"
+
+#include <SDL.h>
+#include <sys/resource.h>
+
+#include <cstdio>
+
+namespace {
+
+zelvo::GameState gameState;
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+double wallSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Runs loop passes for the given wall time; false if the game ended meanwhile.
+bool runFor(zelvo::FrameLoop& loop, double seconds) {
+    const double end = wallSeconds() + seconds;
+    while (wallSeconds() < end) {
+        if (!zelvo::runLoopPass(loop)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
+    const long long frames = loop.framesDrawn;
+    const double cpu = processCpuSeconds();
+    const double start = wallSeconds();
+    runFor(loop, seconds);
+    const double wall = wallSeconds() - start;
+    std::printf("%-28s %7.2f frames/s  %6.1f %% of one core\n", what,
+                static_cast<double>(loop.framesDrawn - frames) / wall,
+                100.0 * (processCpuSeconds() - cpu) / wall);
+}
+
+} // namespace
+
+int main() {
+    zelvo::FrameLoop loop;
+    if (!zelvo::startGame(loop, gameState)) {
+        return zelvo::endGame(loop);
+    }
+    runFor(loop, 1.0); // first frames compile and upload; they are not counted
+    printRate("playing, windowed:", loop, 5.0);
+
+    SDL_MinimizeWindow(zelvo::currentWindow());
+    const double giveUp = wallSeconds() + 5.0;
+    while (gameState.isActive && wallSeconds() < giveUp && runFor(loop, 0.05)) {
+    }
+    if (gameState.isActive) {
+        std::printf("minimising had no effect (no window manager?)\n");
+    } else {
+        printRate("minimised:", loop, 5.0);
+    }
+    return zelvo::endGame(loop);
+}
