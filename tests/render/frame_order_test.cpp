@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 namespace zelvo::testing {
@@ -121,6 +122,10 @@ struct FlashCase {
     int lastShown;
 };
 
+void PrintTo(const FlashCase& flash, std::ostream* out) {
+    *out << "shown " << flash.firstShown << ".." << flash.lastShown;
+}
+
 class HitFlashTest : public FrameOrderTest, public ::testing::WithParamInterface<FlashCase> {};
 
 // The plank shows for exactly 100 frames from the clearing frame on; a second clear restarts it.
@@ -149,7 +154,14 @@ TEST_P(HitFlashTest, PlankShowsForAHundredFramesFromTheLastClear) {
 
 INSTANTIATE_TEST_SUITE_P(Clears, HitFlashTest,
                          ::testing::Values(FlashCase{{1}, 1, 100}, FlashCase{{1, 51}, 1, 150},
-                                           FlashCase{{3, 103}, 3, 202}));
+                                           FlashCase{{3, 103}, 3, 202}),
+                         [](const ::testing::TestParamInfo<FlashCase>& info) {
+                             std::string name = "ClearsAtFrame";
+                             for (int f : info.param.clearFrames) {
+                                 name += "_" + std::to_string(f);
+                             }
+                             return name;
+                         });
 
 // Every push of the frame has its pop, whatever the frame draws, and nothing makes an error.
 TEST_F(FrameOrderTest, FrameLeavesTheMatrixStackAsItFoundIt) {

@@ -22,15 +22,21 @@ namespace zelvo::testing {
 
 namespace {
 
-// The pictures on disk, written once per test program, read as the game reads them.
+// The pictures on disk, written once per test program and removed when it ends, read as the
+// game reads them.
+struct PictureFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zelvo-render-test-" + std::to_string(getpid()));
+    PictureFolder() { writeFlatPictures(dir.string()); }
+    ~PictureFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+};
+
 const std::filesystem::path& pictureFolder() {
-    static const std::filesystem::path dir = [] {
-        const std::filesystem::path d = std::filesystem::temp_directory_path() /
-                                        ("zelvo-render-test-" + std::to_string(getpid()));
-        writeFlatPictures(d.string());
-        return d;
-    }();
-    return dir;
+    static const PictureFolder folder;
+    return folder.dir;
 }
 
 void quadList(unsigned int list, std::array<std::array<float, 3>, 4> corners, float nz) {

@@ -1,6 +1,8 @@
 #include "runner_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace zelvo {
@@ -33,8 +35,15 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
+constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline", "--shot",
+                                            "--digest"};
+
 bool parseOption(std::string_view name, const char* value, RunnerOptions& options,
                  std::string& error) {
+    if (std::find(std::begin(optionNames), std::end(optionNames), name) == std::end(optionNames)) {
+        error = "unknown option " + std::string(name) + " (see --help)";
+        return false;
+    }
     if (value == nullptr) {
         error = std::string(name) + " needs a value";
         return false;
@@ -59,11 +68,8 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
             return false;
         }
         options.shots.push_back(shot);
-    } else if (name == "--digest") {
-        options.digestPath = value;
     } else {
-        error = "unknown option " + std::string(name) + " (see --help)";
-        return false;
+        options.digestPath = value;
     }
     return true;
 }
@@ -83,7 +89,8 @@ bool checkShots(const RunnerOptions& options, std::string& error) {
 
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
                         std::string& error) {
-    for (int i = 1; i < argc; ++i) {
+    // Every option but --help takes the word after it.
+    for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
         if (name == "--help" || name == "-h") {
             options.help = true;
@@ -93,7 +100,6 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
         if (!parseOption(name, value, options, error)) {
             return false;
         }
-        ++i;
     }
     if (options.frames < 0) {
         error = "--frames N is required (see --help)";

@@ -49,14 +49,17 @@ bool parseInt(std::string_view word, int& value) {
     return ec == std::errc() && ptr == end;
 }
 
-// Letters in either case name the same key; the key table holds the upper-case code.
+// Names in either case mean the same key; the key table holds a letter's upper-case code.
 bool parseKey(std::string_view word, int& key) {
     if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0])) != 0) {
         key = keyOf(static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
         return true;
     }
+    std::string upper(word);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
     for (const NamedKey& named : arrowKeys) {
-        if (word == named.name) {
+        if (upper == named.name) {
             key = named.key;
             return true;
         }
