@@ -21,8 +21,8 @@ public:
             std::uint8_t count = 0;
             std::uint8_t value = 0;
             if (!next(count) || !next(value)) {
-                // A stream may stop without its end mark once every row is written.
-                return y_ >= layout_.height ? BmpError::none : BmpError::conversionError;
+                // A stream may stop without its end mark once it has reached the last pixel.
+                return finished() ? BmpError::none : BmpError::conversionError;
             }
             bool ok = true;
             if (count > 0) {
@@ -52,6 +52,10 @@ private:
         }
         byte = bytes_[at_++];
         return true;
+    }
+
+    bool finished() const {
+        return y_ >= layout_.height || (y_ == layout_.height - 1 && x_ == layout_.width);
     }
 
     bool fits(std::int64_t count) const {
