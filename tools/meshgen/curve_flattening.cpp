@@ -53,6 +53,29 @@ Vec2 tangentAt(const CurveSegment& s, double t) {
 
 Vec2 endPoint(const CurveSegment& s) { return s.p[s.order]; }
 
+Vec2 secondDerivativeAt(const CurveSegment& s, double t) {
+    const Vec2 first = add(sub(s.p[0], scale(s.p[1], 2)), s.p[2]);
+    if (s.order == 2) {
+        return scale(first, 2);
+    }
+    if (s.order == 3) {
+        const Vec2 second = add(sub(s.p[1], scale(s.p[2], 2)), s.p[3]);
+        return scale(add(scale(first, 1 - t), scale(second, t)), 6);
+    }
+    return {};
+}
+
+// A point between two pieces of a curve, moved away from the bend by half the pieces' sagitta:
+// the polyline then strays on both sides of the curve by half as much, and keeps its area.
+Vec2 balancedPointAt(const CurveSegment& s, double t, int pieces) {
+    const Vec2 tangent = tangentAt(s, t);
+    const Vec2 bend = secondDerivativeAt(s, t);
+    const double along = bend.x * tangent.x + bend.y * tangent.y;
+    const Vec2 across = sub(bend, scale(tangent, along)); // points into the bend
+    const double sagitta = length(across) / (8.0 * pieces * pieces);
+    return sub(pointAt(s, t), scale(unit(across), 0.5 * sagitta));
+}
+
 double distanceToChord(Vec2 p, Vec2 a, Vec2 b) {
     const Vec2 ab = sub(b, a);
     const double l = length(ab);
@@ -161,7 +184,7 @@ std::vector<PathPoint> flattenPath(const std::vector<CurveSegment>& segments, bo
         const int pieces = s.order == 1 ? 1 : piecesFor(s, flattening.tolerance) * flattening.detail;
         for (int i = 1; i < pieces; ++i) {
             const double t = static_cast<double>(i) / pieces;
-            points.push_back({pointAt(s, t), true, tangentAt(s, t)});
+            points.push_back({balancedPointAt(s, t, pieces), true, tangentAt(s, t)});
         }
     }
     if (!closed && count > 0) {

@@ -74,19 +74,19 @@ void reverseContour(std::vector<CurveSegment>& contour) {
 const char* fontFileName(FontRole role) { return fontFiles[static_cast<std::size_t>(role)]; }
 
 FontLibrary::FontLibrary(const std::string& fontFolder) {
-    if (FT_Init_FreeType(&library) != 0) {
+    if (FT_Init_FreeType(&freetype) != 0) {
         throw std::runtime_error("FreeType does not start");
     }
     for (int role = 0; role < fontRoleCount; ++role) {
         const std::string path = fontFolder + "/" + fontFiles[role];
-        if (FT_New_Face(library, path.c_str(), 0, &faces[static_cast<std::size_t>(role)]) != 0) {
-            FT_Done_FreeType(library);
+        if (FT_New_Face(freetype, path.c_str(), 0, &faces[static_cast<std::size_t>(role)]) != 0) {
+            FT_Done_FreeType(freetype);
             throw std::runtime_error("cannot read font " + path);
         }
     }
 }
 
-FontLibrary::~FontLibrary() { FT_Done_FreeType(library); }
+FontLibrary::~FontLibrary() { FT_Done_FreeType(freetype); }
 
 FT_GlyphSlot FontLibrary::loadGlyph(FontRole role, unsigned int glyphIndex) const {
     FT_Face f = face(role);

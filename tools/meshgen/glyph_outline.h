@@ -26,12 +26,13 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    FT_Library library() const { return freetype; }
     FT_Face face(FontRole role) const { return faces[static_cast<std::size_t>(role)]; }
     // Loads the glyph unscaled and unhinted, in font units; throws on failure.
     FT_GlyphSlot loadGlyph(FontRole role, unsigned int glyphIndex) const;
 
 private:
-    FT_Library library = nullptr;
+    FT_Library freetype = nullptr;
     std::array<FT_Face, fontRoleCount> faces{};
 };
 

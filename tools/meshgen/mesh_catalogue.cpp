@@ -22,7 +22,7 @@ const TextPanel& panelNamed(const std::string& name) {
 
 std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail) {
     auto text = [&](const char* name) {
-        return buildTextMesh(fonts, panelNamed(name), detail, shippedTolerancePixels);
+        return buildTextMesh(fonts, panelNamed(name), detail);
     };
     std::vector<CatalogueEntry> entries;
     entries.push_back({text("titleText"), "title_text"});

@@ -9,9 +9,8 @@
 
 namespace zelvo::meshgen {
 
-// How far a flattened outline may stray from the true curve on screen, at detail 1.
-constexpr double shippedTolerancePixels = 0.3;
-// The post is drawn eight times over and is seen mostly from further away than its nearest.
+// How far the post's silhouette may stray on a 1080-row screen at its nearest, at detail 1. It
+// is drawn eight times over and mostly seen from further away than its nearest.
 constexpr double postTolerancePixels = 0.35;
 
 struct CatalogueEntry {

@@ -16,7 +16,7 @@ using F = FontRole;
 const std::vector<TextPanel>& textPanels() {
     static const std::vector<TextPanel> panels = {
         {"titleText", {{F::sansBoldOblique, 1.0, "Zelvo 3D"}}, Alignment::centred,
-         {1.5, 2.2, 4.5}, 0.222, 3.9},
+         {1.5, 2.2, 4.5}, 0.222, 3.9, 0.3},
         {"keyHelpText",
          {{F::sansBoldOblique, 1.3, "Кнопки"},
           {F::sans, 1.0, "\"O\" \"P\" - влево вправо"},
@@ -25,18 +25,18 @@ const std::vector<TextPanel>& textPanels() {
           {F::sans, 1.0, "\"D\" - новая игра"},
           {F::sans, 1.0, "\"M\" - игра программы"},
           {F::sans, 1.0, "\"N\" - доска + -"}},
-         Alignment::centred, {1.0, 1.0, 0.5}, 0.06, 6.0},
+         Alignment::centred, {1.0, 1.0, 0.5}, 0.06, 6.0, 0.15},
         {"controlHintText",
          {{F::sansCondensed, 1.0, "Управление \"стрелками\""},
           {F::sansCondensed, 1.0, "Выбор \"T\""}},
-         Alignment::centred, {1.1, 1.6, 1.1}, 0.064, 6.4},
+         Alignment::centred, {1.1, 1.6, 1.1}, 0.064, 6.4, 0.15},
         {"newGameText",
          {{F::sansBold, 1.25, "Новая игра"},
           {F::sansBold, 0.85, "\"1\" - обычная"},
           {F::sansBold, 0.85, "\"2\" - fram"},
           {F::sansBold, 0.85, "\"3\" - drox"},
           {F::sansBold, 0.85, "\"4\" - unise"}},
-         Alignment::left, {1 / 1.4, 1 / 1.4, 1 / 1.4}, 0.102, 3.9},
+         Alignment::left, {1 / 1.4, 1 / 1.4, 1 / 1.4}, 0.102, 3.9, 0.25},
     };
     return panels;
 }

@@ -23,6 +23,9 @@ struct TextPanel {
     Vec3 listFactors;     // the per-axis factors of the list's vertex transform
     double displayDepth;  // extrusion depth as drawn, in world units
     double viewDistance;  // nearest distance from the eye, for the flattening tolerance
+    // How far, in pixels of a 1080-row screen at viewDistance, a flattened outline may stray
+    // from the true one at detail 1. Thin regular strokes need a tighter bound than bold ones.
+    double tolerancePixels;
 };
 
 // Title, key help, control hint and new-game text.

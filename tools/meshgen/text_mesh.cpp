@@ -143,11 +143,10 @@ double displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel) {
     return panel.listFactors.x / (ink.right - ink.left);
 }
 
-GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail,
-                            double tolerancePixels) {
+GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail) {
     const TextLayout layout = layoutText(fonts, panel.lines, panel.alignment);
     const double unitsPerEm = displayUnitsPerEm(fonts, panel);
-    const Flattening flattening{tolerancePixels / pixelsPerUnitAt(panel.viewDistance), detail};
+    const Flattening flattening{panel.tolerancePixels / pixelsPerUnitAt(panel.viewDistance), detail};
     MeshBuilder mesh;
     Extruder extruder{mesh, 0.5 * panel.displayDepth, mesh.normal({0, 0, 1}),
                       mesh.normal({0, 0, -1})};

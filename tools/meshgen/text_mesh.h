@@ -6,10 +6,8 @@
 
 namespace zelvo::meshgen {
 
-// tolerancePixels: how far the flattened outline may stray from the true one on a 1080-row
-// screen at the panel's view distance, at detail 1.
-GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail,
-                            double tolerancePixels);
+// detail multiplies the pieces of every curve; 1 is what the game ships.
+GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail);
 
 // Ems to world units, as buildTextMesh sets the panel: its lettering is listFactors.x wide.
 double displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel);

@@ -1,0 +1,130 @@
+// What the models cost: triangles per mesh, the time to compile the six lists, and the frame
+// time with the shipped meshes against the four-times-finer ones at 1280x720 on the offscreen
+// Mesa renderer (llvmpipe). Run from the source folder so that the pictures load.
+#include "assets/error_report.h"
+#include "assets/mesh_lists.h"
+#include "assets/scene_init.h"
+#include "game/pointer_source.h"
+#include "render/draw_frame.h"
+#include "render/view_setup.h"
+#include "tools/meshview/mesh_scene.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace zelvo {
+
+PointerPosition readPointerPosition() { return {0, 0}; }
+void showErrorBox(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* meshNames[meshRoleCount] = {"title text",  "key-help text", "ornament",
+                                                  "target post", "new-game text", "control hint"};
+
+std::size_t triangles(const EmbeddedMesh& mesh) {
+    return mesh.indexWidth == IndexWidth::unsigned8 ? mesh.narrowFaces.size()
+                                                    : mesh.wideFaces.size();
+}
+
+void printTriangles() {
+    std::printf("%-16s %10s %10s\n", "mesh", "shipped", "4x finer");
+    std::size_t shippedTotal = 0;
+    std::size_t fineTotal = 0;
+    for (int role = 0; role < meshRoleCount; ++role) {
+        const std::size_t s = triangles(*shippedMeshes.meshes[static_cast<std::size_t>(role)]);
+        const std::size_t f = triangles(*fineMeshes.meshes[static_cast<std::size_t>(role)]);
+        std::printf("%-16s %10zu %10zu\n", meshNames[role], s, f);
+        shippedTotal += s;
+        fineTotal += f;
+    }
+    std::printf("%-16s %10zu %10zu\n\n", "all six", shippedTotal, fineTotal);
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double compileMilliseconds(const MeshSet& meshes) {
+    std::vector<double> times;
+    for (int i = 0; i < 15; ++i) {
+        const auto start = Clock::now();
+        compileMeshListsFrom(meshes);
+        glFinish();
+        times.push_back(millisecondsSince(start));
+    }
+    return median(times);
+}
+
+struct FrameTimes {
+    double placed;
+    double game;
+};
+
+// Median milliseconds per frame: the models alone where the frame puts them, and the game frame.
+FrameTimes frameMilliseconds(const MeshSet& meshes, int width, int height) {
+    OffscreenContext offscreen;
+    if (!openOffscreenContext(offscreen, width, height)) {
+        return {0, 0};
+    }
+    resizeView(width, height);
+    static GameState state;
+    state = GameState{};
+    initScene(state);
+    compileMeshListsFrom(meshes);
+    std::vector<double> placed;
+    std::vector<double> game;
+    for (int i = 0; i < 40; ++i) {
+        auto start = Clock::now();
+        drawPlacedMeshes(state);
+        glFinish();
+        placed.push_back(millisecondsSince(start));
+        start = Clock::now();
+        drawFrame(state);
+        glFinish();
+        game.push_back(millisecondsSince(start));
+    }
+    closeOffscreenContext(offscreen);
+    return {median(placed), median(game)};
+}
+
+} // namespace
+} // namespace zelvo
+
+int main() {
+    using namespace zelvo;
+    printTriangles();
+    {
+        OffscreenContext offscreen;
+        if (!openOffscreenContext(offscreen, 64, 64)) {
+            std::fprintf(stderr, "no offscreen context\n");
+            return 1;
+        }
+        std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("compile of the six lists: shipped %.2f ms, 4x finer %.2f ms\n",
+                    compileMilliseconds(shippedMeshes), compileMilliseconds(fineMeshes));
+        closeOffscreenContext(offscreen);
+    }
+    const FrameTimes shipped = frameMilliseconds(shippedMeshes, 1280, 720);
+    const FrameTimes fine = frameMilliseconds(fineMeshes, 1280, 720);
+    std::printf("frame at 1280x720, models as placed: shipped %.2f ms, 4x finer %.2f ms, "
+                "ratio shipped/finer %.3f\n",
+                shipped.placed, fine.placed, shipped.placed / fine.placed);
+    std::printf("frame at 1280x720, game frame:       shipped %.2f ms, 4x finer %.2f ms, "
+                "ratio shipped/finer %.3f\n",
+                shipped.game, fine.game, shipped.game / fine.game);
+    return 0;
+}
