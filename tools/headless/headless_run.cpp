@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 namespace zelvo {
 
@@ -54,11 +55,29 @@ bool applyEvent(const TimelineEvent& event, OffscreenContext& offscreen,
     return true;
 }
 
+// The window shows the colour buffer opaque, so the screenshots drop its alpha (the clear
+// colour's 0.5 would otherwise show as a see-through border).
+void dropAlpha(const OffscreenContext& offscreen, std::vector<std::uint8_t>& rgb) {
+    const std::size_t pixels = offscreen.rgba.size() / 4;
+    for (std::size_t i = 0; i < pixels; ++i) {
+        rgb[3 * i] = offscreen.rgba[4 * i];
+        rgb[3 * i + 1] = offscreen.rgba[4 * i + 1];
+        rgb[3 * i + 2] = offscreen.rgba[4 * i + 2];
+    }
+}
+
 bool writeShots(const RunnerOptions& options, int frame, const OffscreenContext& offscreen,
-                std::ostream& err) {
+                std::vector<std::uint8_t>& rgb, std::ostream& err) {
+    bool converted = false;
     for (const ScreenshotRequest& shot : options.shots) {
-        if (shot.frame == frame && !writePng(shot.path, offscreen.rgba.data(), offscreen.width,
-                                             offscreen.height, 4, true)) {
+        if (shot.frame != frame) {
+            continue;
+        }
+        if (!converted) {
+            dropAlpha(offscreen, rgb);
+            converted = true;
+        }
+        if (!writePng(shot.path, rgb.data(), offscreen.width, offscreen.height, 3, true)) {
             err << "cannot write the screenshot " << shot.path << "\n";
             return false;
         }
@@ -88,6 +107,7 @@ bool writeDigest(const RunnerOptions& options, const GameState& state, std::ostr
 // The frames as the game's loop runs them: input, the frame, the swap, the keyboard controls.
 bool playFrames(const RunnerOptions& options, const Timeline& timeline, OffscreenContext& offscreen,
                 GameState& state, std::ostream& err) {
+    std::vector<std::uint8_t> rgb(options.shots.empty() ? 0 : offscreen.rgba.size() / 4 * 3);
     std::size_t next = 0;
     for (int frame = 1; frame <= options.frames; ++frame) {
         for (; next < timeline.size() && timeline[next].frame == frame; ++next) {
@@ -98,7 +118,7 @@ bool playFrames(const RunnerOptions& options, const Timeline& timeline, Offscree
         }
         drawFrame(state);
         finishOffscreenFrame(offscreen);
-        if (!writeShots(options, frame, offscreen, err)) {
+        if (!writeShots(options, frame, offscreen, rgb, err)) {
             return false;
         }
         applyKeyControls(state);
