@@ -1,0 +1,18 @@
+// A private Xvfb for a test program: started before the first test, stopped after the last,
+// so tests with a real window run on machines without a display.
+#pragma once
+
+#include <string>
+
+namespace zelvo::testing {
+
+struct PrivateDisplay {
+    int serverPid = -1;
+    std::string name; // ":N", also put in DISPLAY
+};
+
+// Starts Xvfb with the given screen ("800x600x24") and waits at most a few seconds for it.
+bool startPrivateDisplay(PrivateDisplay& display, const char* screen);
+void stopPrivateDisplay(PrivateDisplay& display);
+
+} // namespace zelvo::testing

@@ -1,0 +1,258 @@
+// The event translation of the real window layer: real SDL events into the game state, with a
+// real window and GL context on a private display.
+#include "private_display.h"
+
+#include "app/frame_loop.h"
+#include "app/window.h"
+#include "app/window_proc.h"
+
+#include "game/key_codes.h"
+
+#include <GL/gl.h>
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zelvo {
+namespace {
+
+GameState state;
+testing::PrivateDisplay display;
+
+class WindowEvents : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(testing::startPrivateDisplay(display, "800x600x24"));
+        ASSERT_TRUE(startVideo());
+        ASSERT_TRUE(openWindow(state, startTitle, 800, 600, colourBits, false));
+    }
+    static void TearDownTestSuite() {
+        closeWindow(state);
+        stopVideo();
+        testing::stopPrivateDisplay(display);
+    }
+    void SetUp() override {
+        state.keys.fill(false);
+        state.isActive = true;
+    }
+
+    static Uint32 windowId() { return SDL_GetWindowID(currentWindow()); }
+
+    static SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode,
+                              Uint16 mod = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = windowId();
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.scancode = scancode;
+        event.key.keysym.sym = keycode;
+        event.key.keysym.mod = mod;
+        return event;
+    }
+    static SDL_Event windowEvent(Uint8 what, Uint32 id = 0) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = id != 0 ? id : windowId();
+        event.window.event = what;
+        return event;
+    }
+    static SDL_Event buttonEvent(Uint8 button) {
+        SDL_Event event{};
+        event.type = SDL_MOUSEBUTTONDOWN;
+        event.button.windowID = windowId();
+        event.button.button = button;
+        event.button.state = SDL_PRESSED;
+        event.button.clicks = 1;
+        return event;
+    }
+    static EventResult send(const SDL_Event& event) { return windowProc(state, event); }
+};
+
+constexpr int noEntry = -1;
+constexpr SDL_Keycode cyrillicEf = 0x0444; // the A key's letter on a Russian layout
+constexpr SDL_Keycode cyrillicZhe = 0x0436; // the ; key's letter on a Russian layout
+
+struct KeyCase {
+    const char* name;
+    SDL_Scancode scancode;
+    SDL_Keycode keycode;
+    int entry; // the key-down entry it sets, or noEntry
+};
+
+constexpr KeyCase keyCases[] = {
+    {"US letter", SDL_SCANCODE_A, SDLK_a, 'A'},
+    {"US digit", SDL_SCANCODE_3, SDLK_3, '3'},
+    {"US zero", SDL_SCANCODE_0, SDLK_0, '0'},
+    {"Cyrillic letter by position", SDL_SCANCODE_A, cyrillicEf, 'A'},
+    {"Cyrillic key without a US letter", SDL_SCANCODE_SEMICOLON, cyrillicZhe, noEntry},
+    {"AZERTY letter by its cap", SDL_SCANCODE_Q, SDLK_a, 'A'},
+    {"AZERTY M beside L", SDL_SCANCODE_SEMICOLON, SDLK_m, 'M'},
+    {"AZERTY digit row unshifted", SDL_SCANCODE_1, SDLK_AMPERSAND, '1'},
+    {"left arrow", SDL_SCANCODE_LEFT, SDLK_LEFT, keyLeft},
+    {"up arrow", SDL_SCANCODE_UP, SDLK_UP, keyUp},
+    {"right arrow", SDL_SCANCODE_RIGHT, SDLK_RIGHT, keyRight},
+    {"down arrow", SDL_SCANCODE_DOWN, SDLK_DOWN, keyDown},
+    {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, keyEscape},
+    {"F1", SDL_SCANCODE_F1, SDLK_F1, keyF1},
+    {"keypad digit is not a main-row digit", SDL_SCANCODE_KP_1, SDLK_KP_1, noEntry},
+    {"F10 has no entry", SDL_SCANCODE_F10, SDLK_F10, noEntry},
+};
+
+int heldCount() {
+    int held = 0;
+    for (const bool down : state.keys) {
+        held += down ? 1 : 0;
+    }
+    return held;
+}
+
+TEST_F(WindowEvents, KeysFillTheTableByGameKeyCodeUnderAnyLayout) {
+    for (const KeyCase& c : keyCases) {
+        SCOPED_TRACE(c.name);
+        send(keyEvent(SDL_KEYDOWN, c.scancode, c.keycode));
+        if (c.entry == noEntry) {
+            EXPECT_EQ(heldCount(), 0);
+            continue;
+        }
+        EXPECT_TRUE(state.keys[c.entry]);
+        EXPECT_EQ(heldCount(), 1);
+        send(keyEvent(SDL_KEYUP, c.scancode, c.keycode));
+        EXPECT_EQ(heldCount(), 0);
+    }
+}
+
+TEST_F(WindowEvents, KeysPressedWithAltAreNotRecordedButAlwaysRelease) {
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_D, SDLK_d, KMOD_LALT));
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1, KMOD_RALT));
+    EXPECT_EQ(heldCount(), 0);
+
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+    send(keyEvent(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LALT));
+    EXPECT_FALSE(state.keys[keyLeft]);
+}
+
+TEST_F(WindowEvents, LosingFocusReleasesEveryHeldKey) {
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_O, SDLK_o));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(heldCount(), 0);
+}
+
+TEST_F(WindowEvents, MinimisingPausesAndRestoringResumes) {
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    EXPECT_FALSE(state.isActive);
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)); // coming to the front alone is no restore
+    EXPECT_FALSE(state.isActive);
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    EXPECT_TRUE(state.isActive);
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST)); // a window in front does not pause
+    EXPECT_TRUE(state.isActive);
+}
+
+// After F1 the closed window's last events still arrive; they must not touch the new game.
+TEST_F(WindowEvents, EventsOfAClosedWindowAreIgnored) {
+    const Uint32 closedId = windowId() + 1000;
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_UP, SDLK_UP));
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST, closedId));
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED, closedId));
+    EXPECT_TRUE(state.keys[keyUp]);
+    EXPECT_TRUE(state.isActive);
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE, closedId)), EventResult::keepRunning);
+}
+
+TEST_F(WindowEvents, ClosingTheWindowQuits) {
+    EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), EventResult::quit);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_EQ(send(quit), EventResult::quit);
+}
+
+struct ClickCase {
+    int clickMode;
+    int inputTimer;
+    Uint8 button;
+    int clicks;
+    int clickModeAfter;
+    int inputTimerAfter;
+};
+
+constexpr ClickCase clickCases[] = {
+    {1, 0, SDL_BUTTON_LEFT, 3, 2, 0},  {2, 0, SDL_BUTTON_LEFT, 3, 0, 0},
+    {1, 0, SDL_BUTTON_LEFT, 2, 1, 2},  {1, 2, SDL_BUTTON_LEFT, 1, 2, 0},
+    {5, 0, SDL_BUTTON_LEFT, 3, 5, 0},  {1, 0, SDL_BUTTON_RIGHT, 3, 1, 0},
+    {1, 0, SDL_BUTTON_MIDDLE, 3, 1, 0},
+};
+
+TEST_F(WindowEvents, LeftClicksTakeTheirShareOfTheInputCounter) {
+    for (const ClickCase& c : clickCases) {
+        SCOPED_TRACE(::testing::Message() << "mode " << c.clickMode << " timer " << c.inputTimer
+                                          << " button " << int(c.button));
+        state.clickMode = c.clickMode;
+        state.inputTimer = c.inputTimer;
+        for (int i = 0; i < c.clicks; ++i) {
+            send(buttonEvent(c.button));
+        }
+        EXPECT_EQ(state.clickMode, c.clickModeAfter);
+        EXPECT_EQ(state.inputTimer, c.inputTimerAfter);
+    }
+}
+
+// Waits, within a bound, for the window's own size-change event and hands it on.
+bool deliverSizeChange() {
+    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    SDL_Event event;
+    while (SDL_GetTicks64() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            windowProc(state, event);
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                return true;
+            }
+        }
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
+    SDL_SetWindowSize(currentWindow(), 500, 250);
+    ASSERT_TRUE(deliverSizeChange());
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], width);
+    EXPECT_EQ(viewport[3], height);
+    EXPECT_EQ(width, 500);
+    GLfloat projection[16] = {};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    const double focal = 1.0 / std::tan(22.5 * M_PI / 180.0); // 45 degrees top to bottom
+    EXPECT_NEAR(projection[5], focal, 1e-5);
+    EXPECT_NEAR(projection[0], focal * height / width, 1e-5);
+}
+
+TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
+    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()), "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
+    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
+    EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
+    int doubleBuffered = 0;
+    int depthBits = 0;
+    GLint red = 0;
+    GLint green = 0;
+    GLint blue = 0;
+    SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffered);
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_GREEN_BITS, &green);
+    glGetIntegerv(GL_BLUE_BITS, &blue);
+    EXPECT_EQ(doubleBuffered, 1);
+    EXPECT_GE(depthBits, 16);
+    EXPECT_GE(red + green + blue, 16);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+} // namespace
+} // namespace zelvo
