@@ -22,7 +22,9 @@
 
 namespace zelvo {
 
-PointerPosition readPointerPosition() { return {0, 0}; }
+PointerPosition readPointerPosition() {
+    return {0, 0};
+}
 void showErrorBox(const char* caption, const char* text) {
     std::fprintf(stderr, "%s: %s\n", caption, text);
 }
