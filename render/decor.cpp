@@ -1,6 +1,7 @@
 #include "decor.h"
 
 #include "assets/mesh_lists.h"
+#include "game/logic_frame.h"
 #include "surface_textures.h"
 #include "textured_quads.h"
 
@@ -28,13 +29,6 @@ constexpr std::array<DecorObject, 4> decorObjects{{
     {controlHintTextList, 2.0f, -0.6f, -7.0f, Turn::None, 0.0f, 0.0f, 0.0f},
     {ornamentList, 3.0f, 1.9f, -9.0f, Turn::Spinning, 0.0f, 0.0f, 1.0f},
 }};
-
-void advanceDecorSpin(GameState& state) {
-    state.decorSpin = state.decorSpin + decorSpinStep;
-    if (state.decorSpin > decorSpinLimit) {
-        state.decorSpin = 0.0f;
-    }
-}
 
 void drawDecorObject(const DecorObject& object, const GameState& state) {
     glPushMatrix();

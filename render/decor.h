@@ -6,9 +6,7 @@
 
 namespace zelvo {
 
-constexpr float decorSpinStep = 0.4f;      // degrees of decorSpin per frame
-constexpr float decorSpinLimit = 90000.0f; // beyond it the spin restarts at 0
-constexpr float ornamentTurnRate = 0.97f;  // ornament degrees per degree of decorSpin
+constexpr float ornamentTurnRate = 0.97f; // ornament degrees per degree of decorSpin
 
 // Draws the four decor objects from the eye-space identity and advances decorSpin once.
 void drawDecor(GameState& state);
