@@ -2,14 +2,15 @@
 
 #include "assets/bmp_layout.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
 namespace zelvo {
 
-BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes) {
+BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit) {
     BmpResult result;
-    const LayoutResult parsed = parseBmpLayout(bytes);
+    const LayoutResult parsed = parseBmpLayout(bytes, std::min(pixelLimit, maxBmpPixels));
     if (parsed.error != BmpError::none) {
         result.error = parsed.error;
         return result;

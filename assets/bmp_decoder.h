@@ -41,7 +41,9 @@ struct BmpResult {
 };
 
 // Decodes a whole BMP file held in memory. Touches no file, no OpenGL, shows no message.
-BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes);
+// pixelLimit caps width * height (the fuzzer lowers it to keep its inputs fast).
+BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes,
+                         std::int64_t pixelLimit = maxBmpPixels);
 
 // The text the player sees for a failure; the path is inserted as plain text.
 std::string bmpErrorText(BmpError error, const char* path);

@@ -81,14 +81,14 @@ bool pickCoding(const RawHeader& raw, PixelCoding& coding) {
     }
 }
 
-bool checkDimensions(const RawHeader& raw, BmpLayout& layout) {
+bool checkDimensions(const RawHeader& raw, std::int64_t pixelLimit, BmpLayout& layout) {
     std::int64_t height = raw.height;
     layout.topDown = height < 0;
     if (height < 0) {
         height = -height;
     }
     if (raw.width <= 0 || height == 0 || raw.width > maxBmpDimension ||
-        height > maxBmpDimension || raw.width * height > maxBmpPixels) {
+        height > maxBmpDimension || raw.width * height > pixelLimit) {
         return false;
     }
     layout.width = static_cast<std::int32_t>(raw.width);
@@ -169,9 +169,21 @@ bool readPalette(std::span<const std::uint8_t> bytes, const RawHeader& raw, BmpL
     return true;
 }
 
+// Uncompressed rows must all be in the file before anything is allocated for them. The last
+// row may lack its fill bytes. Run-length streams are checked as they are read.
+bool rowsFitInFile(std::span<const std::uint8_t> bytes, const BmpLayout& layout) {
+    if (layout.coding == PixelCoding::rle8 || layout.coding == PixelCoding::rle4) {
+        return true;
+    }
+    const std::uint64_t needed = layout.pixelOffset +
+                                 bmpRowStride(layout) * std::uint64_t(layout.height - 1) +
+                                 (std::uint64_t(layout.width) * layout.bitsPerPixel + 7) / 8;
+    return needed <= bytes.size();
+}
+
 } // namespace
 
-LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes) {
+LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit) {
     LayoutResult result;
     if (bytes.empty()) {
         result.error = BmpError::openFailed;
@@ -194,13 +206,14 @@ LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes) {
     BmpLayout& layout = result.layout;
     std::size_t masksEnd = 0;
     std::size_t paletteEnd = 0;
-    if (!pickCoding(raw, layout.coding) || !checkDimensions(raw, layout) ||
+    if (!pickCoding(raw, layout.coding) || !checkDimensions(raw, pixelLimit, layout) ||
         !readMasks(bytes, raw, layout, masksEnd) ||
         !readPalette(bytes, raw, layout, masksEnd, paletteEnd)) {
         return result;
     }
     layout.pixelOffset = readU32(bytes, 10);
-    if (layout.pixelOffset < paletteEnd || layout.pixelOffset >= bytes.size()) {
+    if (layout.pixelOffset < paletteEnd || layout.pixelOffset >= bytes.size() ||
+        !rowsFitInFile(bytes, layout)) {
         return result;
     }
     result.error = BmpError::none;

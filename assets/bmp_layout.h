@@ -39,10 +39,16 @@ struct LayoutResult {
     BmpLayout layout;
 };
 
-// Reads the file header, the bitmap header, the bit-field masks and the palette.
-LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes);
+// Reads the file header, the bitmap header, the bit-field masks and the palette, and checks
+// that the pixels fit the limits (at most pixelLimit) and, uncompressed, the file.
+LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit);
 
-// Uncompressed rows into out (width * height * 3 bytes, bottom row first).
+// Bytes per stored row of an uncompressed picture: whole pixels, filled to four bytes.
+inline std::uint64_t bmpRowStride(const BmpLayout& layout) {
+    return (std::uint64_t(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
+}
+
+// Uncompressed rows, which the layout has found to be in the file, into out (width * height * 3 bytes, bottom row first).
 BmpError convertUncompressed(std::span<const std::uint8_t> bytes, const BmpLayout& layout,
                              std::uint8_t* out);
 

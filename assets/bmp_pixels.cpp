@@ -55,14 +55,7 @@ void convertRow(const std::uint8_t* row, const BmpLayout& layout, std::uint8_t* 
 
 BmpError convertUncompressed(std::span<const std::uint8_t> bytes, const BmpLayout& layout,
                              std::uint8_t* out) {
-    const std::uint64_t rowBits = std::uint64_t(layout.width) * layout.bitsPerPixel;
-    const std::uint64_t usedBytes = (rowBits + 7) / 8;
-    const std::uint64_t stride = (rowBits + 31) / 32 * 4;
-    // The last row may lack its fill bytes; every byte a pixel needs must be in the file.
-    const std::uint64_t needed = layout.pixelOffset + stride * (layout.height - 1) + usedBytes;
-    if (needed > bytes.size()) {
-        return BmpError::conversionError;
-    }
+    const std::uint64_t stride = bmpRowStride(layout);
     const std::size_t outStride = std::size_t(layout.width) * 3;
     for (std::int32_t y = 0; y < layout.height; ++y) {
         const std::int32_t bottomUpRow = layout.topDown ? layout.height - 1 - y : y;

@@ -4,8 +4,12 @@
 #include <cstddef>
 #include <cstdint>
 
+// A run-length stream of a few bytes may declare a picture of the full limit; a lower cap keeps
+// each input fast while every check runs the same way.
+constexpr std::int64_t fuzzPixelLimit = 1 << 16;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const zelvo::BmpResult result = zelvo::decodeBmpBytes({data, size});
+    const zelvo::BmpResult result = zelvo::decodeBmpBytes({data, size}, fuzzPixelLimit);
     if ((result.error == zelvo::BmpError::none) != static_cast<bool>(result.image)) {
         __builtin_trap();
     }
