@@ -94,7 +94,6 @@ int endGame(FrameLoop& loop) {
         closeWindow(*loop.state);
         loop.ended = true;
     }
-    stopVideo();
     // Closing the window and Escape both end a normal game.
     return 0;
 }

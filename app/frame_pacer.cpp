@@ -28,6 +28,7 @@ void waitForNextFrame(FramePacer& pacer) {
     }
     if (now < pacer.nextFrameDue) {
         sleepTicks(pacer.nextFrameDue - now);
+        pacer.ticksWaited += SDL_GetPerformanceCounter() - now;
     }
     pacer.nextFrameDue += pacer.ticksPerFrame;
 }

@@ -12,6 +12,7 @@ constexpr int framesPerSecond = 60;
 struct FramePacer {
     Uint64 ticksPerFrame = 0;
     Uint64 nextFrameDue = 0; // performance-counter time the next frame may start
+    Uint64 ticksWaited = 0;  // all the time spent waiting, for measurements
 };
 
 void startPacing(FramePacer& pacer);

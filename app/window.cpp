@@ -87,11 +87,6 @@ bool startVideo() {
     return true;
 }
 
-void stopVideo() {
-    SDL_GL_UnloadLibrary();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
 ScreenSize screenSize() {
     SDL_DisplayMode mode{};
     if (SDL_GetCurrentDisplayMode(0, &mode) != 0) {

@@ -17,8 +17,9 @@ struct ScreenSize {
 };
 
 // Starts the video system for the whole run; false (and reported) when there is no display.
+// It stays up until the process ends, which closes the display connection; the desktop has
+// its own mode back as soon as the last window closes.
 bool startVideo();
-void stopVideo();
 
 ScreenSize screenSize();
 

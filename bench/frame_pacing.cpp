@@ -38,13 +38,16 @@ bool runFor(zelvo::FrameLoop& loop, double seconds) {
 
 void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
     const long long frames = loop.framesDrawn;
+    const Uint64 waited = loop.pacer.ticksWaited;
     const double cpu = processCpuSeconds();
     const double start = wallSeconds();
     runFor(loop, seconds);
     const double wall = wallSeconds() - start;
-    std::printf("%-28s %7.2f frames/s  %6.1f %% of one core\n", what,
-                static_cast<double>(loop.framesDrawn - frames) / wall,
-                100.0 * (processCpuSeconds() - cpu) / wall);
+    const double waitedSeconds = static_cast<double>(loop.pacer.ticksWaited - waited) /
+                                 static_cast<double>(SDL_GetPerformanceFrequency());
+    std::printf("%-20s %7.2f frames/s  %6.1f %% of one core  %5.1f %% of the time waiting\n",
+                what, static_cast<double>(loop.framesDrawn - frames) / wall,
+                100.0 * (processCpuSeconds() - cpu) / wall, 100.0 * waitedSeconds / wall);
 }
 
 } // namespace

@@ -29,7 +29,6 @@ protected:
     }
     static void TearDownTestSuite() {
         closeWindow(state);
-        stopVideo();
         testing::stopPrivateDisplay(display);
     }
     void SetUp() override {
