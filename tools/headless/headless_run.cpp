@@ -7,6 +7,7 @@
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "state_digest.h"
+#include "title_icon.h"
 #include "tools/offscreen/offscreen_context.h"
 #include "tools/offscreen/png_writer.h"
 
@@ -155,6 +156,9 @@ int runHeadlessCommand(int argc, const char* const* argv) {
     if (options.help) {
         std::cout << runnerUsage();
         return exitDone;
+    }
+    if (!options.iconPath.empty()) {
+        return renderTitleIcon(options.iconPath, std::cerr);
     }
     Timeline timeline;
     if (!options.timelinePath.empty() && !readTimelineFile(options.timelinePath, timeline, error)) {

@@ -35,8 +35,8 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
-constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline", "--shot",
-                                            "--digest"};
+constexpr std::string_view optionNames[] = {"--frames", "--size",   "--timeline",
+                                            "--shot",   "--digest", "--icon"};
 
 bool parseOption(std::string_view name, const char* value, RunnerOptions& options,
                  std::string& error) {
@@ -68,6 +68,8 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
             return false;
         }
         options.shots.push_back(shot);
+    } else if (name == "--icon") {
+        options.iconPath = value;
     } else {
         options.digestPath = value;
     }
@@ -101,7 +103,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
             return false;
         }
     }
-    if (options.frames < 0) {
+    if (options.frames < 0 && options.iconPath.empty()) {
         error = "--frames N is required (see --help)";
         return false;
     }
@@ -111,6 +113,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
 const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
+       zelvo3d-headless --icon PATH.png
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
 does: timeline events, then the frame, then the keyboard controls. Pictures are read from
@@ -128,6 +131,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
                         before anything is drawn, naming its line number
   --shot FRAME=PATH     write the picture of frame FRAME (1..N) as a PNG; may repeat
   --digest PATH         after the last frame write the game state as JSON; '-' is stdout
+  --icon PATH           instead of playing, draw the 256x256 desktop icon (the title
+                        lettering over the backdrop) as a PNG
   --help                this text
 
 Exit status: 0 done, 1 the run failed (context, PNG or digest), 2 bad options or timeline.

@@ -18,6 +18,7 @@ struct RunnerOptions {
     std::string timelinePath;
     std::vector<ScreenshotRequest> shots;
     std::string digestPath; // "-" is standard output; empty writes none
+    std::string iconPath;   // set: draw the desktop icon instead of playing
     bool help = false;
 };
 
