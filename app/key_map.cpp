@@ -13,9 +13,8 @@ struct ScancodeKey {
 
 // Keys that mean the same wherever they sit, whatever the layout prints on them.
 constexpr ScancodeKey fixedKeys[] = {
-    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},
-    {SDL_SCANCODE_LEFT, keyLeft},     {SDL_SCANCODE_UP, keyUp},
-    {SDL_SCANCODE_RIGHT, keyRight},   {SDL_SCANCODE_DOWN, keyDown},
+    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},       {SDL_SCANCODE_LEFT, keyLeft},
+    {SDL_SCANCODE_UP, keyUp},         {SDL_SCANCODE_RIGHT, keyRight}, {SDL_SCANCODE_DOWN, keyDown},
 };
 
 int latinKeyOf(SDL_Keycode keycode) {

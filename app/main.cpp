@@ -8,4 +8,6 @@ zelvo::GameState gameState;
 
 } // namespace
 
-int main() { return zelvo::runGame(gameState); }
+int main() {
+    return zelvo::runGame(gameState);
+}

@@ -43,7 +43,9 @@ void writeToStandardError(const char* caption, const char* text) {
 
 } // namespace
 
-void setMessageBoxOwner(SDL_Window* owner) { boxOwner = owner; }
+void setMessageBoxOwner(SDL_Window* owner) {
+    boxOwner = owner;
+}
 
 void showErrorBox(const char* caption, const char* text) {
     const BoxKind& kind = kindOf(caption, text);

@@ -75,10 +75,24 @@ void setViewFromDrawable(SDL_Window* window) {
     resizeView(width, height);
 }
 
+// Without a desktop, SDL falls back to drivers that show nothing; a game nobody can see would
+// run on unnoticed, so they count as no display at all.
+bool showsWindows(const char* driver) {
+    constexpr const char* invisibleDrivers[] = {"offscreen", "dummy", "evdev"};
+    for (const char* invisible : invisibleDrivers) {
+        if (driver == nullptr || SDL_strcmp(driver, invisible) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool startVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GL_LoadLibrary(nullptr) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !showsWindows(SDL_GetCurrentVideoDriver()) ||
+        SDL_GL_LoadLibrary(nullptr) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         showErrorBox(startupCaption, "Failed To Register The Window Class.");
         return false;
     }
@@ -109,8 +123,8 @@ bool openWindow(GameState& state, const char* title, int width, int height, int 
     }
     requestContext(bits);
     const ScreenSize screen = state.isFullscreen ? ScreenSize{width, height} : screenSize();
-    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
-                         (state.isFullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         SDL_WINDOW_HIDDEN | (state.isFullscreen ? SDL_WINDOW_FULLSCREEN : 0);
     handles.window = SDL_CreateWindow(title, 0, 0, screen.width, screen.height, flags);
     if (handles.window == nullptr) {
         return failOpen(state, "Window Creation Error.");
@@ -162,9 +176,13 @@ void closeWindow(GameState& state) {
     }
 }
 
-void swapWindow() { SDL_GL_SwapWindow(handles.window); }
+void swapWindow() {
+    SDL_GL_SwapWindow(handles.window);
+}
 
-SDL_Window* currentWindow() { return handles.window; }
+SDL_Window* currentWindow() {
+    return handles.window;
+}
 
 bool isCurrentWindow(Uint32 windowId) {
     return handles.window != nullptr && windowId == handles.windowId;

@@ -45,8 +45,8 @@ void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
     const double wall = wallSeconds() - start;
     const double waitedSeconds = static_cast<double>(loop.pacer.ticksWaited - waited) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("%-20s %7.2f frames/s  %6.1f %% of one core  %5.1f %% of the time waiting\n",
-                what, static_cast<double>(loop.framesDrawn - frames) / wall,
+    std::printf("%-20s %7.2f frames/s  %6.1f %% of one core  %5.1f %% of the time waiting\n", what,
+                static_cast<double>(loop.framesDrawn - frames) / wall,
                 100.0 * (processCpuSeconds() - cpu) / wall, 100.0 * waitedSeconds / wall);
 }
 

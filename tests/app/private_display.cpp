@@ -39,8 +39,8 @@ bool startPrivateDisplay(PrivateDisplay& display, const char* screen) {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
         const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp",
-               "-screen", "0", screen, static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
+               "0", screen, static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);

@@ -146,6 +146,13 @@ start_title='3D Zelvo,апрель 2016'
 toggled_title="Kovu's OpenGL Framework"
 launch=30 # seconds for a first window, generous for sanitizer builds
 
+echo "== no display: the failure is written to standard error"
+rc=0
+message=$(cd "$workdir" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 20 "$game" 2>&1 >/dev/null) || rc=$?
+[ "$rc" = 0 ] || fail "exit code $rc without a display"
+grep -qx "ERROR: Failed To Register The Window Class." <<<"$message" ||
+    fail "no failure text without a display: $message"
+
 echo "== 1280x1024: title, size, first frame, minimise and restore, Escape"
 start_display 1280x1024x24
 start_game

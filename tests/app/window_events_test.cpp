@@ -69,7 +69,7 @@ protected:
 };
 
 constexpr int noEntry = -1;
-constexpr SDL_Keycode cyrillicEf = 0x0444; // the A key's letter on a Russian layout
+constexpr SDL_Keycode cyrillicEf = 0x0444;  // the A key's letter on a Russian layout
 constexpr SDL_Keycode cyrillicZhe = 0x0436; // the ; key's letter on a Russian layout
 
 struct KeyCase {
@@ -177,9 +177,9 @@ struct ClickCase {
 };
 
 constexpr ClickCase clickCases[] = {
-    {1, 0, SDL_BUTTON_LEFT, 3, 2, 0},  {2, 0, SDL_BUTTON_LEFT, 3, 0, 0},
-    {1, 0, SDL_BUTTON_LEFT, 2, 1, 2},  {1, 2, SDL_BUTTON_LEFT, 1, 2, 0},
-    {5, 0, SDL_BUTTON_LEFT, 3, 5, 0},  {1, 0, SDL_BUTTON_RIGHT, 3, 1, 0},
+    {1, 0, SDL_BUTTON_LEFT, 3, 2, 0},   {2, 0, SDL_BUTTON_LEFT, 3, 0, 0},
+    {1, 0, SDL_BUTTON_LEFT, 2, 1, 2},   {1, 2, SDL_BUTTON_LEFT, 1, 2, 0},
+    {5, 0, SDL_BUTTON_LEFT, 3, 5, 0},   {1, 0, SDL_BUTTON_RIGHT, 3, 1, 0},
     {1, 0, SDL_BUTTON_MIDDLE, 3, 1, 0},
 };
 
@@ -233,7 +233,8 @@ TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
 }
 
 TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
-    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()), "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
+    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()),
+                 "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
     const Uint32 flags = SDL_GetWindowFlags(currentWindow());
     EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
     EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
