@@ -68,7 +68,12 @@ bool parseKey(std::string_view word, int& key) {
 }
 
 std::string quoted(std::string_view word) {
-    return "\"" + std::string(word) + "\"";
+    std::string text;
+    text.reserve(word.size() + 2);
+    text += '"';
+    text += word;
+    text += '"';
+    return text;
 }
 
 // Fills the event from the words after the frame number; returns an empty string or the fault.

@@ -1,0 +1,125 @@
+// The scene's figures in one run on the offscreen Mesa renderer (llvmpipe): time to build the
+// scene, milliseconds per frame at 1280x720 and 1920x1080 for the shipped meshes and for the
+// four-times-finer ones, heap allocations per frame in steady play, and peak memory.
+// Run from the source folder so that the pictures load.
+#include "allocation_counter.h"
+#include "assets/error_report.h"
+#include "assets/mesh_lists.h"
+#include "assets/scene_init.h"
+#include "game/key_controls.h"
+#include "game/pointer_source.h"
+#include "render/draw_frame.h"
+#include "render/view_setup.h"
+#include "tools/offscreen/offscreen_context.h"
+
+#include <GL/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace zelvo {
+
+PointerPosition readPointerPosition() { return {0, 0}; }
+void showErrorBox(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+GameState state;
+
+constexpr int warmUpFrames = 20;
+constexpr int timedFrames = 120;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// One frame as the game's loop runs it; glFinish stands in for the buffer swap.
+void playFrame() {
+    drawFrame(state);
+    glFinish();
+    applyKeyControls(state);
+}
+
+double initSceneMilliseconds() {
+    std::vector<double> times;
+    for (int i = 0; i < 5; ++i) {
+        OffscreenContext offscreen;
+        openOffscreenContext(offscreen, 1280, 720);
+        resizeView(1280, 720);
+        const auto start = Clock::now();
+        initScene(state);
+        glFinish();
+        times.push_back(millisecondsSince(start));
+        closeOffscreenContext(offscreen);
+    }
+    return median(times);
+}
+
+struct FrameFigures {
+    double milliseconds;
+    double allocationsPerFrame;
+};
+
+FrameFigures measureFrames(const MeshSet& meshes, int width, int height) {
+    OffscreenContext offscreen;
+    if (!openOffscreenContext(offscreen, width, height)) {
+        return {0.0, 0.0};
+    }
+    resizeView(width, height);
+    initScene(state);
+    compileMeshListsFrom(meshes);
+    for (int i = 0; i < warmUpFrames; ++i) {
+        playFrame();
+    }
+    std::vector<double> times;
+    times.reserve(timedFrames); // the measurement itself must not allocate
+    const long allocationsBefore = heapAllocationCount();
+    for (int i = 0; i < timedFrames; ++i) {
+        const auto start = Clock::now();
+        playFrame();
+        times.push_back(millisecondsSince(start));
+    }
+    const long allocations = heapAllocationCount() - allocationsBefore;
+    closeOffscreenContext(offscreen);
+    return {median(times), static_cast<double>(allocations) / timedFrames};
+}
+
+long peakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+} // namespace
+} // namespace zelvo
+
+int main() {
+    using namespace zelvo;
+    std::printf("initScene (pictures, meshes, lights) at 1280x720: %.1f ms\n",
+                initSceneMilliseconds());
+    const struct {
+        int width, height;
+    } sizes[] = {{1280, 720}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        const FrameFigures shipped = measureFrames(shippedMeshes, size.width, size.height);
+        const FrameFigures fine = measureFrames(fineMeshes, size.width, size.height);
+        std::printf("frame at %dx%d: shipped meshes %.2f ms, 4x finer %.2f ms, ratio %.3f\n",
+                    size.width, size.height, shipped.milliseconds, fine.milliseconds,
+                    shipped.milliseconds / fine.milliseconds);
+        std::printf("heap allocations per frame in steady play at %dx%d: %.2f\n", size.width,
+                    size.height, shipped.allocationsPerFrame);
+    }
+    std::printf("peak memory: %.1f MiB\n", static_cast<double>(peakResidentKilobytes()) / 1024.0);
+    return 0;
+}
