@@ -8,8 +8,4 @@ configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=Release -DZELV
 
 # The pictures are read from the folders next to the working directory, as the game always has.
 cd "$repo_root"
-if [ ! -x build/release/app/zelvo3d ]; then
-  echo "The game core is built; the playable window is not there yet."
-  exit 0
-fi
 exec build/release/app/zelvo3d

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Every figure of the game in one table: builds a release tree, runs each benchmark and prints
+# what it measured, with the command that measured it. Nothing here asserts anything.
+#   bash bench/run.sh
+set -euo pipefail
+source "$(dirname "$0")/../scripts/common.sh"
+
+install_missing "${build_packages[@]}" "${test_packages[@]}"
+build="$repo_root/build/bench"
+configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DZELVO_TESTS=OFF >/dev/null
+cd "$repo_root" # the benchmarks read the pictures from here, as the game does
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+"$build/bench/bench_game_logic" --benchmark_min_time=1 >"$out/logic.txt" 2>/dev/null
+"$build/bench/bench_scene" >"$out/scene.txt" 2>/dev/null
+"$build/bench/bench_meshes" >"$out/meshes.txt" 2>/dev/null
+bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" \
+  >"$out/pacing.txt" 2>/dev/null || echo "pacing: no result" >"$out/pacing.txt"
+
+# The game's own peak memory: 600 frames of play at 1280x720 in the headless runner.
+if command -v python3 >/dev/null; then
+  python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print("%.1f MiB" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024))' \
+    "$build/tools/headless/zelvo3d-headless" --frames 600 >"$out/peak.txt"
+else
+  echo "- (needs python3)" >"$out/peak.txt"
+fi
+
+# pick FILE REGEX: the first match of REGEX's group 1 in FILE
+pick() { sed -n -E "s/$2/\\1/p" "$1" | head -n 1; }
+
+logic_ns=$(pick "$out/logic.txt" '^gameLogicFrame +([0-9.]+) ns.*')
+logic_alloc=$(pick "$out/logic.txt" '.*allocations_per_frame=([0-9.]+).*')
+init_ms=$(pick "$out/scene.txt" '^initScene.*: ([0-9.]+) ms')
+row() { printf '| %s | %s | `%s` |\n' "$1" "$2" "$3"; }
+
+echo "| figure | value | measured by |"
+echo "|---|---|---|"
+row "game logic per frame (784 cell rules, spawn, gravity, controls)" "${logic_ns} ns" "build/bench/bench/bench_game_logic"
+row "heap allocations per frame of game logic" "$logic_alloc" "build/bench/bench/bench_game_logic"
+for size in 1280x720 1920x1080; do
+  line=$(grep "^frame at $size" "$out/scene.txt")
+  shipped=$(sed -E 's/.*shipped meshes ([0-9.]+) ms.*/\1/' <<<"$line")
+  fine=$(sed -E 's/.*4x finer ([0-9.]+) ms.*/\1/' <<<"$line")
+  ratio=$(sed -E 's/.*ratio ([0-9.]+).*/\1/' <<<"$line")
+  row "ms per frame at $size on llvmpipe, shipped meshes" "$shipped ms" "build/bench/bench/bench_scene"
+  row "ms per frame at $size on llvmpipe, 4x finer meshes" "$fine ms (shipped/finer $ratio)" "build/bench/bench/bench_scene"
+  allocs=$(pick "$out/scene.txt" "^heap allocations per frame in steady play at $size: ([0-9.]+)")
+  row "heap allocations per frame in steady play at $size" "$allocs" "build/bench/bench/bench_scene"
+done
+row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
+row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
+row "peak memory of the scene benchmark (five contexts, both mesh sets)" "$(pick "$out/scene.txt" '^peak memory: (.*)')" "build/bench/bench/bench_scene"
+row "triangles in the six meshes, shipped / 4x finer" "$(pick "$out/meshes.txt" '^all six +([0-9]+ +[0-9]+)' | tr -s ' ' '/')" "build/bench/bench/bench_meshes"
+row "mesh list compile, shipped" "$(pick "$out/meshes.txt" '.*shipped ([0-9.]+ ms), 4x.*')" "build/bench/bench/bench_meshes"
+row "frames per second in the window under Xvfb" "$(pick "$out/pacing.txt" '^playing, windowed: +([0-9.]+ frames\/s).*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
+row "CPU while playing (software rendering)" "$(pick "$out/pacing.txt" '^playing, windowed:.*  +([0-9.]+ %) of one core.*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
+row "CPU while minimised" "$(pick "$out/pacing.txt" '^minimised:.*  +([0-9.]+ %) of one core.*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
