@@ -1,10 +1,8 @@
 // What one frame costs on llvmpipe at 1280x720: the whole frame, the per-frame recording of the
 // slab, shape and board lists on its own, and the drawing of what was recorded. Run it from the
 // folder that holds "picture" and "picture1" to draw textured, as the game does.
-#include "assets/error_report.h"
 #include "assets/scene_init.h"
 #include "assets/texture_loader.h"
-#include "game/pointer_source.h"
 #include "render/board_pass.h"
 #include "render/camera.h"
 #include "render/draw_frame.h"
@@ -21,13 +19,6 @@
 #include <cstdlib>
 
 namespace zelvo {
-
-PointerPosition readPointerPosition() {
-    return {0, 0};
-}
-void showErrorBox(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
 
 namespace {
 

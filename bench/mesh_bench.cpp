@@ -1,10 +1,9 @@
 // What the models cost: triangles per mesh, the time to compile the six lists, and the frame
 // time with the shipped meshes against the four-times-finer ones at 1280x720 on the offscreen
 // Mesa renderer (llvmpipe). Run from the source folder so that the pictures load.
-#include "assets/error_report.h"
+#include "bench_timing.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
-#include "game/pointer_source.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/meshview/mesh_scene.h"
@@ -18,14 +17,9 @@
 
 namespace zelvo {
 
-PointerPosition readPointerPosition() { return {0, 0}; }
-void showErrorBox(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 
 constexpr const char* meshNames[meshRoleCount] = {"title text",  "key-help text", "ornament",
                                                   "target post", "new-game text", "control hint"};
@@ -47,15 +41,6 @@ void printTriangles() {
         fineTotal += f;
     }
     std::printf("%-16s %10zu %10zu\n\n", "all six", shippedTotal, fineTotal);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
 double compileMilliseconds(const MeshSet& meshes) {

@@ -3,11 +3,10 @@
 // four-times-finer ones, heap allocations per frame in steady play, and peak memory.
 // Run from the source folder so that the pictures load.
 #include "allocation_counter.h"
-#include "assets/error_report.h"
+#include "bench_timing.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
 #include "game/key_controls.h"
-#include "game/pointer_source.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
@@ -22,27 +21,13 @@
 
 namespace zelvo {
 
-PointerPosition readPointerPosition() { return {0, 0}; }
-void showErrorBox(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = BenchClock;
 GameState state;
 
 constexpr int warmUpFrames = 20;
 constexpr int timedFrames = 120;
-
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // One frame as the game's loop runs it; glFinish stands in for the buffer swap.
 void playFrame() {

@@ -2,18 +2,8 @@
 #include "contact_sheet.h"
 #include "pictures.h"
 
-#include "assets/error_report.h"
-
 #include <cstdio>
 #include <cstring>
-
-namespace zelvo {
-
-void showErrorBox(const char* caption, const char* text) {
-    std::fprintf(stderr, "%s: %s\n", caption, text);
-}
-
-} // namespace zelvo
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--contact-sheet") == 0) {

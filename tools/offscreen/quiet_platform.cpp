@@ -1,5 +1,5 @@
-// What the platform gives the game, as this tool provides it: a still pointer, and failures
-// written to standard error.
+// The platform as programs without a player see it: the pointer rests at the screen's corner
+// and failure messages go to standard error. For tools and benchmarks that draw offscreen.
 #include "assets/error_report.h"
 #include "game/pointer_source.h"
 
