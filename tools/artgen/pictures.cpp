@@ -23,7 +23,7 @@ TileStyle tile(std::uint32_t face, std::uint32_t light, std::uint32_t shadow,
     return {hex(face), hex(light), hex(shadow), hex(joint), 0.11f, grain, seed};
 }
 
-const PictureSpec pictures[] = {
+const PictureRecipe pictures[] = {
     // The jade garden.
     {"picture", 1, 256, 256, paintGardenMorning},
     {"picture", 2, 128, 128,
@@ -81,17 +81,17 @@ const PictureSpec pictures[] = {
 
 } // namespace
 
-std::span<const PictureSpec> gamePictures() { return pictures; }
+std::span<const PictureRecipe> gamePictures() { return pictures; }
 
 bool writeGamePictures(const std::string& outDir) {
-    for (const PictureSpec& spec : pictures) {
-        const std::filesystem::path folder = std::filesystem::path(outDir) / spec.folder;
+    for (const PictureRecipe& recipe : pictures) {
+        const std::filesystem::path folder = std::filesystem::path(outDir) / recipe.folder;
         std::error_code error;
         std::filesystem::create_directories(folder, error);
-        Canvas canvas(spec.width, spec.height);
-        spec.paint(canvas);
-        const auto path = folder / (std::to_string(spec.number) + ".bmp");
-        if (!writeFile(path.string(), encodeBmp24(canvas.rgbBytes(), spec.width, spec.height))) {
+        Canvas canvas(recipe.width, recipe.height);
+        recipe.paint(canvas);
+        const auto path = folder / (std::to_string(recipe.number) + ".bmp");
+        if (!writeFile(path.string(), encodeBmp24(canvas.rgbBytes(), recipe.width, recipe.height))) {
             return false;
         }
     }

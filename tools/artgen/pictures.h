@@ -8,7 +8,7 @@
 
 namespace zelvo::art {
 
-struct PictureSpec {
+struct PictureRecipe {
     const char* folder;
     int number;
     int width;
@@ -16,7 +16,7 @@ struct PictureSpec {
     void (*paint)(Canvas&);
 };
 
-std::span<const PictureSpec> gamePictures();
+std::span<const PictureRecipe> gamePictures();
 
 // Paints every picture and writes it as outDir/folder/number.bmp. False on a write failure.
 bool writeGamePictures(const std::string& outDir);
