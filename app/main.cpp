@@ -8,6 +8,4 @@ zelvo::GameState gameState;
 
 } // namespace
 
-int main() {
-    return zelvo::runGame(gameState);
-}
+int main() { return zelvo::runGame(gameState); }

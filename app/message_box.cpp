@@ -43,9 +43,7 @@ void writeToStandardError(const char* caption, const char* text) {
 
 } // namespace
 
-void setMessageBoxOwner(SDL_Window* owner) {
-    boxOwner = owner;
-}
+void setMessageBoxOwner(SDL_Window* owner) { boxOwner = owner; }
 
 void showErrorBox(const char* caption, const char* text) {
     const BoxKind& kind = kindOf(caption, text);

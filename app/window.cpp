@@ -176,13 +176,9 @@ void closeWindow(GameState& state) {
     }
 }
 
-void swapWindow() {
-    SDL_GL_SwapWindow(handles.window);
-}
+void swapWindow() { SDL_GL_SwapWindow(handles.window); }
 
-SDL_Window* currentWindow() {
-    return handles.window;
-}
+SDL_Window* currentWindow() { return handles.window; }
 
 bool isCurrentWindow(Uint32 windowId) {
     return handles.window != nullptr && windowId == handles.windowId;

@@ -26,9 +26,7 @@ void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
     }
 }
 
-void releaseAllKeys(GameState& state) {
-    state.keys.fill(false);
-}
+void releaseAllKeys(GameState& state) { state.keys.fill(false); }
 
 void resizeToDrawable() {
     int width = 0;

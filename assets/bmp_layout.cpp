@@ -87,8 +87,8 @@ bool checkDimensions(const RawHeader& raw, std::int64_t pixelLimit, BmpLayout& l
     if (height < 0) {
         height = -height;
     }
-    if (raw.width <= 0 || height == 0 || raw.width > maxBmpDimension ||
-        height > maxBmpDimension || raw.width * height > pixelLimit) {
+    if (raw.width <= 0 || height == 0 || raw.width > maxBmpDimension || height > maxBmpDimension ||
+        raw.width * height > pixelLimit) {
         return false;
     }
     layout.width = static_cast<std::int32_t>(raw.width);

@@ -48,7 +48,8 @@ inline std::uint64_t bmpRowStride(const BmpLayout& layout) {
     return (std::uint64_t(layout.width) * layout.bitsPerPixel + 31) / 32 * 4;
 }
 
-// Uncompressed rows, which the layout has found to be in the file, into out (width * height * 3 bytes, bottom row first).
+// Uncompressed rows, which the layout has found to be in the file, into out (width * height * 3
+// bytes, bottom row first).
 BmpError convertUncompressed(std::span<const std::uint8_t> bytes, const BmpLayout& layout,
                              std::uint8_t* out);
 

@@ -12,8 +12,7 @@ constexpr std::uint8_t escapeDelta = 2;
 
 class RunLengthReader {
 public:
-    RunLengthReader(std::span<const std::uint8_t> bytes, const BmpLayout& layout,
-                    std::uint8_t* out)
+    RunLengthReader(std::span<const std::uint8_t> bytes, const BmpLayout& layout, std::uint8_t* out)
         : bytes_(bytes), layout_(layout), out_(out), at_(layout.pixelOffset) {}
 
     BmpError run() {

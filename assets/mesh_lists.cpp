@@ -31,7 +31,10 @@ constexpr MeshListEntry meshListEntries[] = {
     {ornamentList, MeshRole::ornament, keep, keep, keep},
     {targetPostList, MeshRole::targetPost, {1.4, 0.5, false}, {5.0, 1.6, false}, {1.4, 0.5, false}},
     {newGameTextList, MeshRole::newGameText, shrink, shrink, shrink},
-    {controlHintTextList, MeshRole::controlHintText, {1.1, 0.5, false}, {1.6, 1.4, false},
+    {controlHintTextList,
+     MeshRole::controlHintText,
+     {1.1, 0.5, false},
+     {1.6, 1.4, false},
      {1.1, 0.5, false}},
 };
 

@@ -20,15 +20,15 @@ struct LoadStep {
 
 // "picture/1.bmp" is read twice: the backdrop of set 1 has a texture object of its own.
 const LoadStep loadSteps[] = {
-    {"picture/1.bmp", &texA[1]},   {"picture/2.bmp", &texA[2]},   {"picture/3.bmp", &texA[3]},
-    {"picture/4.bmp", &texA[4]},   {"picture/5.bmp", &texA[5]},   {"picture/6.bmp", &texA[6]},
-    {"picture/7.bmp", &texA[7]},   {"picture/8.bmp", &texA[8]},   {"picture/9.bmp", &texA[9]},
-    {"picture/10.bmp", &texA[10]}, {"picture/11.bmp", &texA[11]}, {"picture/12.bmp", &texA[12]},
-    {"picture/1.bmp", &texA[13]},  {"picture1/2.bmp", &texB[2]},  {"picture1/3.bmp", &texB[3]},
-    {"picture1/4.bmp", &texB[4]},  {"picture1/5.bmp", &texB[5]},  {"picture1/6.bmp", &texB[6]},
-    {"picture1/7.bmp", &texB[7]},  {"picture1/8.bmp", &texB[8]},  {"picture1/9.bmp", &texB[9]},
-    {"picture1/10.bmp", &texB[10]}, {"picture1/11.bmp", &texB[11]},
-    {"picture1/12.bmp", &texB[12]}, {"picture1/1.bmp", &texB[1]},
+    {"picture/1.bmp", &texA[1]},    {"picture/2.bmp", &texA[2]},    {"picture/3.bmp", &texA[3]},
+    {"picture/4.bmp", &texA[4]},    {"picture/5.bmp", &texA[5]},    {"picture/6.bmp", &texA[6]},
+    {"picture/7.bmp", &texA[7]},    {"picture/8.bmp", &texA[8]},    {"picture/9.bmp", &texA[9]},
+    {"picture/10.bmp", &texA[10]},  {"picture/11.bmp", &texA[11]},  {"picture/12.bmp", &texA[12]},
+    {"picture/1.bmp", &texA[13]},   {"picture1/2.bmp", &texB[2]},   {"picture1/3.bmp", &texB[3]},
+    {"picture1/4.bmp", &texB[4]},   {"picture1/5.bmp", &texB[5]},   {"picture1/6.bmp", &texB[6]},
+    {"picture1/7.bmp", &texB[7]},   {"picture1/8.bmp", &texB[8]},   {"picture1/9.bmp", &texB[9]},
+    {"picture1/10.bmp", &texB[10]}, {"picture1/11.bmp", &texB[11]}, {"picture1/12.bmp", &texB[12]},
+    {"picture1/1.bmp", &texB[1]},
 };
 
 // Rows of 3 * width bytes follow each other without fill. The unpack alignment stays 4 for the

@@ -1,9 +1,9 @@
 // What the models cost: triangles per mesh, the time to compile the six lists, and the frame
 // time with the shipped meshes against the four-times-finer ones at 1280x720 on the offscreen
 // Mesa renderer (llvmpipe). Run from the source folder so that the pictures load.
-#include "bench_timing.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "bench_timing.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/meshview/mesh_scene.h"

@@ -3,9 +3,9 @@
 // four-times-finer ones, heap allocations per frame in steady play, and peak memory.
 // Run from the source folder so that the pictures load.
 #include "allocation_counter.h"
-#include "bench_timing.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "bench_timing.h"
 #include "game/key_controls.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -93,9 +93,7 @@ int main() {
     using namespace zelvo;
     std::printf("initScene (pictures, meshes, lights) at 1280x720: %.1f ms\n",
                 initSceneMilliseconds());
-    const struct {
-        int width, height;
-    } sizes[] = {{1280, 720}, {1920, 1080}};
+    const struct { int width, height; } sizes[] = {{1280, 720}, {1920, 1080}};
     for (const auto& size : sizes) {
         const FrameFigures shipped = measureFrames(shippedMeshes, size.width, size.height);
         const FrameFigures fine = measureFrames(fineMeshes, size.width, size.height);

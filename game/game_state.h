@@ -44,26 +44,26 @@ inline bool isLayerEntry(int entry) { return entry >= 0 && entry < layerEntries;
 
 struct GameState {
     Board board;
-    int pieceHeight = 0;       // 1..10 while a block falls, 0 when none is in flight
-    int pieceCell = 0;         // entry of the falling block in its layer
-    int cursorCell = 0;        // the cell the player steers; 0..784
-    float fallDelay = 20.0f;   // a gravity step runs when fallTimer exceeds it
-    int fallTimer = 0;         // frames since the last gravity step
-    int targetCount = 0;       // Targets seen by the last board pass
-    int level = 1;             // 1..4 choose the next layout; 0 chooses none
-    int textureSet = 2;        // texture variant 1..4
-    int regenPending = 0;      // 1 = deal a new board this frame and show the new-game panel
-    int hitFlash = 0;          // 0 = no flash; 1..100 while the flash plank shows
+    int pieceHeight = 0;     // 1..10 while a block falls, 0 when none is in flight
+    int pieceCell = 0;       // entry of the falling block in its layer
+    int cursorCell = 0;      // the cell the player steers; 0..784
+    float fallDelay = 20.0f; // a gravity step runs when fallTimer exceeds it
+    int fallTimer = 0;       // frames since the last gravity step
+    int targetCount = 0;     // Targets seen by the last board pass
+    int level = 1;           // 1..4 choose the next layout; 0 chooses none
+    int textureSet = 2;      // texture variant 1..4
+    int regenPending = 0;    // 1 = deal a new board this frame and show the new-game panel
+    int hitFlash = 0;        // 0 = no flash; 1..100 while the flash plank shows
     std::array<bool, keyCount> keys{};
-    int inputTimer = 0;        // throttle shared by mouse, keys and left clicks
-    float lastMouseX = 0.0f;   // pointer position seen by the last steering check
+    int inputTimer = 0;      // throttle shared by mouse, keys and left clicks
+    float lastMouseX = 0.0f; // pointer position seen by the last steering check
     float lastMouseY = 0.0f;
     int clickMode = 1;         // 0, 1, 2 or 5; 5 arms the M key
     float cameraYaw = 0.0f;    // degrees about the vertical axis
     float cameraPitch = 30.0f; // degrees about the horizontal axis
     float cameraDistance = -42.0f;
-    float decorSpin = 0.0f;    // ornament angle, degrees
-    bool isActive = true;      // frames are drawn only while set
+    float decorSpin = 0.0f; // ornament angle, degrees
+    bool isActive = true;   // frames are drawn only while set
     bool isFullscreen = false;
     std::uint32_t randomState = 1; // state of nextRandom; never seeded from outside
 };

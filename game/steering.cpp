@@ -4,8 +4,8 @@ namespace zelvo {
 
 namespace {
 
-constexpr int lowestUpCell = boardColumns + 1;         // up moves only from row 2 on
-constexpr int firstUnreachableDown = boardCells - 28;  // 756: down moves only from below it
+constexpr int lowestUpCell = boardColumns + 1;        // up moves only from row 2 on
+constexpr int firstUnreachableDown = boardCells - 28; // 756: down moves only from below it
 
 int offsetOf(Direction direction) {
     switch (direction) {

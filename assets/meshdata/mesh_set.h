@@ -13,9 +13,7 @@ constexpr int meshRoleCount = 6;
 
 struct MeshSet {
     std::array<const EmbeddedMesh*, meshRoleCount> meshes; // indexed by MeshRole
-    const EmbeddedMesh& operator[](MeshRole role) const {
-        return *meshes[static_cast<int>(role)];
-    }
+    const EmbeddedMesh& operator[](MeshRole role) const { return *meshes[static_cast<int>(role)]; }
 };
 
 extern const MeshSet shippedMeshes; // library zelvo_meshdata

@@ -106,10 +106,14 @@ TEST_F(ControlsTest, KeyActionsChangeTheirFields) {
         int start;
         int expected;
     } intCases[] = {
-        {keyOf('Y'), 9, &GameState::textureSet, 2, 3}, {keyOf('Y'), 9, &GameState::textureSet, 4, 1},
-        {keyOf('T'), 5, &GameState::clickMode, 2, 0},  {keyOf('T'), 5, &GameState::clickMode, 5, 5},
-        {keyOf('1'), 5, &GameState::level, 3, 1},      {keyOf('4'), 5, &GameState::level, 1, 4},
-        {keyOf('N'), 9, &GameState::inputTimer, 0, 0}, {keyOf('D'), 9, &GameState::level, 3, 0},
+        {keyOf('Y'), 9, &GameState::textureSet, 2, 3},
+        {keyOf('Y'), 9, &GameState::textureSet, 4, 1},
+        {keyOf('T'), 5, &GameState::clickMode, 2, 0},
+        {keyOf('T'), 5, &GameState::clickMode, 5, 5},
+        {keyOf('1'), 5, &GameState::level, 3, 1},
+        {keyOf('4'), 5, &GameState::level, 1, 4},
+        {keyOf('N'), 9, &GameState::inputTimer, 0, 0},
+        {keyOf('D'), 9, &GameState::level, 3, 0},
     };
     for (const auto& c : intCases) {
         GameState fresh;
@@ -143,14 +147,14 @@ TEST_F(ControlsTest, CursorLimitsAndTheBlockThatIsNotHeldByThem) {
         int cursor, block;
         int cursorAfter, blockAfter;
     } cases[] = {
-        {Direction::Left, 29, 29, 28, 28},     // wraps to the row before
-        {Direction::Left, 1, 1, 1, 0},         // cursor stops at 1; block moves to hidden entry 0
+        {Direction::Left, 29, 29, 28, 28},      // wraps to the row before
+        {Direction::Left, 1, 1, 1, 0},          // cursor stops at 1; block moves to hidden entry 0
         {Direction::Right, 784, 784, 784, 784}, // would leave the layer: block stays
-        {Direction::Up, 20, 28, 20, 0},        // row 1: cursor stays, block goes to entry 0
-        {Direction::Up, 20, 20, 20, 20},       // would leave the layer: block stays
-        {Direction::Down, 756, 756, 756, 784}, // 756 is a limit for the cursor, not the block
-        {Direction::Down, 757, 757, 757, 757}, // would leave the layer: block stays
-        {Direction::Left, 0, 0, 1, 0},         // after a spawn at entry 0
+        {Direction::Up, 20, 28, 20, 0},         // row 1: cursor stays, block goes to entry 0
+        {Direction::Up, 20, 20, 20, 20},        // would leave the layer: block stays
+        {Direction::Down, 756, 756, 756, 784},  // 756 is a limit for the cursor, not the block
+        {Direction::Down, 757, 757, 757, 757},  // would leave the layer: block stays
+        {Direction::Left, 0, 0, 1, 0},          // after a spawn at entry 0
     };
     for (const auto& c : cases) {
         GameState fresh;
@@ -189,9 +193,7 @@ TEST_F(ControlsTest, PointerSteersOneCellEveryThirdFrameOfMovement) {
 }
 
 TEST_F(ControlsTest, ClicksCycleTheClickModeButNeverDisarmM) {
-    const struct {
-        int mode, expected;
-    } cases[] = {{0, 1}, {1, 2}, {2, 0}, {5, 5}};
+    const struct { int mode, expected; } cases[] = {{0, 1}, {1, 2}, {2, 0}, {5, 5}};
     for (const auto& c : cases) {
         GameState fresh;
         fresh.clickMode = c.mode;

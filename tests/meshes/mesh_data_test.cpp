@@ -79,8 +79,8 @@ TEST_P(MeshData, IsCentredWithLargestExtentExactlyOne) {
         largest = std::max(largest, high[a] - low[a]);
     }
     EXPECT_EQ(largest, 1.0f);
-    const int longest = static_cast<int>(
-        std::max_element(high, high + 3) - high); // symmetric, so the highest is the longest
+    const int longest = static_cast<int>(std::max_element(high, high + 3) -
+                                         high); // symmetric, so the highest is the longest
     EXPECT_EQ(low[longest], -0.5f);
     EXPECT_EQ(high[longest], 0.5f);
 }

@@ -63,8 +63,8 @@ TEST(MeshLists, ANewContextGetsIdenticalLists) {
     ASSERT_EQ(first.size(), second.size());
     for (std::size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(differingShare(first[i], second[i], 0), 0.0) << "list " << meshListNumbers[i];
-        EXPECT_GT(differingShare(first[i], Picture{side, side, std::vector<std::uint8_t>(
-                                                                  side * side * 4, 0)},
+        EXPECT_GT(differingShare(first[i],
+                                 Picture{side, side, std::vector<std::uint8_t>(side * side * 4, 0)},
                                  0),
                   0.01)
             << "list " << meshListNumbers[i] << " shows nothing";

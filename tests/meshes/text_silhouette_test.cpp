@@ -137,8 +137,8 @@ Mask renderList(const ExpectedText& text, const GeneratedMesh& generated, double
                               {frame.originY, frame.originY + frame.height / pixelsPerEm}};
     for (std::size_t a = 0; a < 2; ++a) {
         auto drawn = [&](double em) {
-            const double stored = em * unitsPerEm * generated.storedScale[a] +
-                                  generated.storedOffset[a];
+            const double stored =
+                em * unitsPerEm * generated.storedScale[a] + generated.storedOffset[a];
             return stored * text.placement.factor[a] + text.placement.offset[a];
         };
         low[a] = drawn(ems[a][0]);

@@ -22,7 +22,7 @@ struct BmpParts {
     std::uint32_t coloursUsed = 0;
     std::vector<std::uint32_t> masks; // red, green, blue: after a 40-byte header or inside a larger
     std::vector<Rgb> palette;
-    Bytes pixels; // exactly as stored in the file
+    Bytes pixels;                             // exactly as stored in the file
     std::optional<std::uint32_t> pixelOffset; // default: right after the palette
 };
 

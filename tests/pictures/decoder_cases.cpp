@@ -11,8 +11,8 @@ constexpr Rgb white{255, 255, 255}, black{0, 0, 0}, yellow{255, 255, 0};
 
 // Three by two: red, green, blue along the bottom; white, black, yellow along the top. Every
 // channel is 0 or 255, so 5- and 6-bit fields store it exactly.
-const Bytes reference = {255, 0, 0, 0,   255, 0,   0, 0, 255, // bottom row
-                         255, 255, 255, 0, 0, 0, 255, 255, 0};
+const Bytes reference = {255, 0,   0,   0, 255, 0, 0,   0,   255, // bottom row
+                         255, 255, 255, 0, 0,   0, 255, 255, 0};
 const std::vector<Rgb> referencePalette = {red, green, blue, white, black, yellow};
 
 BmpParts stored(RowCoding coding, std::uint16_t bits, bool topDown = false) {
@@ -159,10 +159,10 @@ std::vector<MalformedCase> malformedCases() {
         conversion("offset past the end", withField(good, 10, 4096)),
         conversion("offset inside the header", withField(good, 10, 20)),
         conversion("truncated rows", truncated(good, 4)),
-        conversion("split mask", buildBmp(withMasks(stored(RowCoding::rgb565, 16),
-                                                    {0xF801, 0x07E0, 0x001E}))),
-        conversion("16-bit mask above 16 bits", buildBmp(withMasks(stored(RowCoding::rgb565, 16),
-                                                                   {0xF8000, 0x07E0, 0x1F}))),
+        conversion("split mask",
+                   buildBmp(withMasks(stored(RowCoding::rgb565, 16), {0xF801, 0x07E0, 0x001E}))),
+        conversion("16-bit mask above 16 bits",
+                   buildBmp(withMasks(stored(RowCoding::rgb565, 16), {0xF8000, 0x07E0, 0x1F}))),
         conversion("rle run past the row", buildBmp(runLength(8, {4, 0, 0, 1}))),
         conversion("rle literal past the row", buildBmp(runLength(8, {0, 4, 0, 1, 2, 3, 0, 1}))),
         conversion("rle literal past the data", buildBmp(runLength(8, {0, 3, 0, 1}))),

@@ -13,9 +13,7 @@ namespace zelvo::testing {
 
 namespace {
 
-constexpr CellIndex cellAt(int row, int column) {
-    return boardColumns * (row - 1) + column;
-}
+constexpr CellIndex cellAt(int row, int column) { return boardColumns * (row - 1) + column; }
 
 // Eye-space points inside the flash plank and the new-game panel.
 constexpr Point plankPoint{0.0, -5.9, -19.0};

@@ -99,9 +99,7 @@ void RenderTest::hideDecor() {
     }
 }
 
-void RenderTest::TearDown() {
-    closeOffscreenContext(offscreen);
-}
+void RenderTest::TearDown() { closeOffscreenContext(offscreen); }
 
 void RenderTest::placeGroup(CellIndex centre) {
     state.board.landedLayer[centre] = Target;

@@ -19,9 +19,7 @@ struct Point {
     double x, y, z;
 };
 
-constexpr Point operator+(Point a, Point b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
+constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 
 // The world point at the centre of cell c, at height y above the slab's top.
 Point cellCentre(CellIndex c, double y);

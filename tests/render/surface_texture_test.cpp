@@ -8,9 +8,7 @@ namespace zelvo::testing {
 
 namespace {
 
-constexpr CellIndex cellAt(int row, int column) {
-    return boardColumns * (row - 1) + column;
-}
+constexpr CellIndex cellAt(int row, int column) { return boardColumns * (row - 1) + column; }
 
 constexpr CellIndex evenTile = cellAt(5, 2); // 5 x 2 is even
 constexpr CellIndex oddTile = cellAt(5, 3);

@@ -81,7 +81,8 @@ void paintGardenMorning(Canvas& canvas) {
         const float sun = distance(p, 0.7f, 0.62f);
         c = mix(c, hex(0xFFF7E4), std::exp(-sun / 9.0f) * 0.8f);
         const float cloud = tilingFbm(p.x * 1.0f, p.y * 3.0f, 3, 5, 5u);
-        c = mix(c, hex(0xFFFFFF), 0.45f * smoothstep(0.55f, 0.75f, cloud) * smoothstep(0.5f, 0.7f, p.y));
+        c = mix(c, hex(0xFFFFFF),
+                0.45f * smoothstep(0.55f, 0.75f, cloud) * smoothstep(0.5f, 0.7f, p.y));
         return hills(c, p, layers, hex(0xE8E4D2));
     });
 }
@@ -138,7 +139,8 @@ void paintSeaDawn(Canvas& canvas) {
             c = hex(0x7A6E98);
         }
         const float cloud = tilingFbm(p.x * 1.0f, p.y * 4.0f, 3, 5, 7u);
-        return mix(c, hex(0xFFE2D0), 0.4f * smoothstep(0.58f, 0.78f, cloud) * smoothstep(0.45f, 0.6f, p.y));
+        return mix(c, hex(0xFFE2D0),
+                   0.4f * smoothstep(0.58f, 0.78f, cloud) * smoothstep(0.45f, 0.6f, p.y));
     });
 }
 

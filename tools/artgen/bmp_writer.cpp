@@ -14,8 +14,7 @@ void put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
 
 } // namespace
 
-std::vector<std::uint8_t> encodeBmp24(const std::vector<std::uint8_t>& rgb, int width,
-                                      int height) {
+std::vector<std::uint8_t> encodeBmp24(const std::vector<std::uint8_t>& rgb, int width, int height) {
     const std::uint32_t stride = (std::uint32_t(width) * 3 + 3) / 4 * 4;
     const std::uint32_t pixelBytes = stride * std::uint32_t(height);
     std::vector<std::uint8_t> out;

@@ -9,8 +9,7 @@
 namespace zelvo::art {
 
 // rgb: rows of width * 3 bytes, bottom row first.
-std::vector<std::uint8_t> encodeBmp24(const std::vector<std::uint8_t>& rgb, int width,
-                                      int height);
+std::vector<std::uint8_t> encodeBmp24(const std::vector<std::uint8_t>& rgb, int width, int height);
 bool writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace zelvo::art

@@ -48,16 +48,16 @@ void paintRipples(Canvas& canvas, Colour crest, Colour trough, std::uint32_t see
     canvas.fill([&](float u, float v) {
         const float warp = tilingFbm(u, v, 2, 4, seed);
         const float wave = 0.5f + 0.5f * std::sin(twoPi * (5 * v + u + 1.5f * warp));
-        const float grain = latticeHash(static_cast<int>(u * 1024), static_cast<int>(v * 1024),
-                                        seed + 3);
+        const float grain =
+            latticeHash(static_cast<int>(u * 1024), static_cast<int>(v * 1024), seed + 3);
         Colour c = mix(trough, crest, smoothstep(0.1f, 0.9f, wave));
         return scale(c, 0.96f + 0.08f * grain);
     });
 }
 
 void paintWaves(Canvas& canvas, Colour ground, Colour ring, Colour rim) {
-    constexpr int across = 4;   // fans per tile width
-    constexpr int rows = 16;    // fan rows per tile height, each half a radius above the last
+    constexpr int across = 4; // fans per tile width
+    constexpr int rows = 16;  // fan rows per tile height, each half a radius above the last
     constexpr float radius = 0.5f / across;
     canvas.fill([&](float u, float v) {
         // Lower fans lie over higher ones: the visible fan is the lowest one that holds the
@@ -129,8 +129,9 @@ void paintCard(Canvas& canvas, const CardColours& colours) {
             if (y == 0) {
                 // Between the bands the sampled row runs smoothly, as the ornament's faces
                 // show it.
-                canvas.set(x, y, colourOf(x, mix(colours.text, colours.ornament[2],
-                                                 static_cast<float>(x) / width)));
+                canvas.set(x, y,
+                           colourOf(x, mix(colours.text, colours.ornament[2],
+                                           static_cast<float>(x) / width)));
                 continue;
             }
             const Colour swatch = colourOf(x, colours.paper);

@@ -11,8 +11,8 @@ namespace zelvo::art {
 // a thin joint at the border, so neighbouring tiles and cube faces read as separate pieces.
 struct TileStyle {
     Colour face;
-    Colour light;   // upper and left bevel
-    Colour shadow;  // lower and right bevel
+    Colour light;  // upper and left bevel
+    Colour shadow; // lower and right bevel
     Colour joint;
     float bevel = 0.1f;
     float grain = 0.1f; // strength of the face texture

@@ -18,8 +18,8 @@ namespace zelvo::art {
 
 namespace {
 
-TileStyle tile(std::uint32_t face, std::uint32_t light, std::uint32_t shadow,
-               std::uint32_t joint, float grain, std::uint32_t seed) {
+TileStyle tile(std::uint32_t face, std::uint32_t light, std::uint32_t shadow, std::uint32_t joint,
+               float grain, std::uint32_t seed) {
     return {hex(face), hex(light), hex(shadow), hex(joint), 0.11f, grain, seed};
 }
 
@@ -36,8 +36,7 @@ const PictureRecipe pictures[] = {
      [](Canvas& c) { paintTile(c, tile(0x2F7A60, 0x5FAE8C, 0x184634, 0x10281E, 0.22f, 7u)); }},
     {"picture", 6, 64, 64,
      [](Canvas& c) { paintGlowTile(c, hex(0xFFFBE0), hex(0xFF9E1A), hex(0xB8420C)); }},
-    {"picture", 7, 128, 128,
-     [](Canvas& c) { paintRipples(c, hex(0xE2D2B0), hex(0xBFA67E), 13u); }},
+    {"picture", 7, 128, 128, [](Canvas& c) { paintRipples(c, hex(0xE2D2B0), hex(0xBFA67E), 13u); }},
     {"picture", 8, 64, 64,
      [](Canvas& c) { paintTile(c, tile(0xC8605A, 0xF0A090, 0x7A2C2C, 0x401818, 0.12f, 17u)); }},
     {"picture", 9, 256, 256, paintGardenDusk},
@@ -45,8 +44,8 @@ const PictureRecipe pictures[] = {
      [](Canvas& c) { paintTile(c, tile(0x3A6EA8, 0x86B4E0, 0x1C3A64, 0x101C34, 0.12f, 19u)); }},
     {"picture", 11, 128, 32,
      [](Canvas& c) {
-         paintCard(c, {hex(0xF4F0E2), hex(0xFFF4D8),
-                       {hex(0xF0B848), hex(0x58B890), hex(0xE48A80)}});
+         paintCard(c,
+                   {hex(0xF4F0E2), hex(0xFFF4D8), {hex(0xF0B848), hex(0x58B890), hex(0xE48A80)}});
      }},
     {"picture", 12, 64, 64,
      [](Canvas& c) { paintTile(c, tile(0xD8DEC4, 0xF4F6E8, 0x9AA88E, 0x6A7662, 0.10f, 23u)); }},
@@ -72,8 +71,8 @@ const PictureRecipe pictures[] = {
      [](Canvas& c) { paintTile(c, tile(0x3AA89A, 0x88E0D0, 0x1A5E58, 0x0E302E, 0.14f, 43u)); }},
     {"picture1", 11, 128, 32,
      [](Canvas& c) {
-         paintCard(c, {hex(0xE4EEF4), hex(0xE6F6FF),
-                       {hex(0xF2E6C8), hex(0xF08A70), hex(0x5CC8B8)}});
+         paintCard(c,
+                   {hex(0xE4EEF4), hex(0xE6F6FF), {hex(0xF2E6C8), hex(0xF08A70), hex(0x5CC8B8)}});
      }},
     {"picture1", 12, 64, 64,
      [](Canvas& c) { paintTile(c, tile(0xC4D8DE, 0xEEF6F8, 0x7E98A4, 0x506470, 0.10f, 47u)); }},
@@ -91,7 +90,8 @@ bool writeGamePictures(const std::string& outDir) {
         Canvas canvas(recipe.width, recipe.height);
         recipe.paint(canvas);
         const auto path = folder / (std::to_string(recipe.number) + ".bmp");
-        if (!writeFile(path.string(), encodeBmp24(canvas.rgbBytes(), recipe.width, recipe.height))) {
+        if (!writeFile(path.string(),
+                       encodeBmp24(canvas.rgbBytes(), recipe.width, recipe.height))) {
             return false;
         }
     }

@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%d x %d\n", image->width, image->height);
-    if (argc == 3 && !zelvo::writePng(argv[2], image->pixels.get(), image->width, image->height,
-                                      3, true)) {
+    if (argc == 3 &&
+        !zelvo::writePng(argv[2], image->pixels.get(), image->width, image->height, 3, true)) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
     }

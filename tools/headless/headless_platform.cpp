@@ -8,9 +8,7 @@ namespace zelvo {
 
 PointerPosition headlessPointer{0, 0};
 
-PointerPosition readPointerPosition() {
-    return headlessPointer;
-}
+PointerPosition readPointerPosition() { return headlessPointer; }
 
 // No one is there to click a message box away; the message goes where a replay's log is read.
 void showErrorBox(const char* caption, const char* text) {

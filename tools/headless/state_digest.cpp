@@ -27,9 +27,7 @@ struct Field {
     float GameState::*real;
 };
 
-constexpr Field intField(const char* name, int GameState::*field) {
-    return {name, field, nullptr};
-}
+constexpr Field intField(const char* name, int GameState::*field) { return {name, field, nullptr}; }
 constexpr Field realField(const char* name, float GameState::*field) {
     return {name, nullptr, field};
 }

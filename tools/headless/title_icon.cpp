@@ -15,7 +15,7 @@ namespace zelvo {
 namespace {
 
 constexpr int backdropPicture = 9; // the backdrop of the start view
-constexpr int textPicture = 11;     // its bottom row colours all lettering
+constexpr int textPicture = 11;    // its bottom row colours all lettering
 
 // The backdrop picture on a square that fills the view, facing the viewer.
 void drawIconBackground() {

@@ -181,7 +181,8 @@ std::vector<PathPoint> flattenPath(const std::vector<CurveSegment>& segments, bo
             }
         }
         points.push_back(start);
-        const int pieces = s.order == 1 ? 1 : piecesFor(s, flattening.tolerance) * flattening.detail;
+        const int pieces =
+            s.order == 1 ? 1 : piecesFor(s, flattening.tolerance) * flattening.detail;
         for (int i = 1; i < pieces; ++i) {
             const double t = static_cast<double>(i) / pieces;
             points.push_back({balancedPointAt(s, t, pieces), true, tangentAt(s, t)});

@@ -53,8 +53,7 @@ int conicTo(const FT_Vector* control, const FT_Vector* to, void* user) {
     return 0;
 }
 
-int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to,
-            void* user) {
+int cubicTo(const FT_Vector* control1, const FT_Vector* control2, const FT_Vector* to, void* user) {
     OutlineReader& r = reader(user);
     CurveSegment s{3, {r.pen, r.place(control1), r.place(control2), r.place(to)}};
     r.contours.back().push_back(s);

@@ -21,9 +21,7 @@ const TextPanel& panelNamed(const std::string& name) {
 } // namespace
 
 std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail) {
-    auto text = [&](const char* name) {
-        return buildTextMesh(fonts, panelNamed(name), detail);
-    };
+    auto text = [&](const char* name) { return buildTextMesh(fonts, panelNamed(name), detail); };
     std::vector<CatalogueEntry> entries;
     entries.push_back({text("titleText"), "title_text"});
     entries.push_back({text("keyHelpText"), "key_help_text"});

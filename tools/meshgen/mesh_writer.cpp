@@ -68,7 +68,8 @@ void writeMeshSource(const GeneratedMesh& mesh, const std::string& folder,
     out << "extern const EmbeddedMesh " << mesh.name << ";\n";
     out << "constinit const EmbeddedMesh " << mesh.name << "{vertices, normals, "
         << (mesh.texCoords.empty() ? "sharedTexCoords" : "texCoords") << ", "
-        << (mesh.narrowIndices ? "IndexWidth::unsigned8, faces, {}" : "IndexWidth::signed16, {}, faces")
+        << (mesh.narrowIndices ? "IndexWidth::unsigned8, faces, {}"
+                               : "IndexWidth::signed16, {}, faces")
         << "};\n\n} // namespace zelvo::" << setNamespace << "\n";
     if (!out) {
         throw std::runtime_error("cannot write " + path);
@@ -84,8 +85,7 @@ void writeMeshSetSource(const std::vector<GeneratedMesh>& meshes, const std::str
     for (const GeneratedMesh& mesh : meshes) {
         out << "extern const EmbeddedMesh " << mesh.name << ";\n";
     }
-    out << "} // namespace " << setNamespace << "\n\nconstinit const MeshSet " << setName
-        << "{{\n";
+    out << "} // namespace " << setNamespace << "\n\nconstinit const MeshSet " << setName << "{{\n";
     for (const GeneratedMesh& mesh : meshes) {
         out << "    &" << setNamespace << "::" << mesh.name << ",\n";
     }

@@ -42,8 +42,9 @@ void addBox(MeshBuilder& mesh, const Bar& bar) {
         int fixedAxis;
         double fixedValue;
     };
-    const Face faces[6] = {{along, 0, 1},  {{-along.x, -along.y, 0}, 0, 0}, {across, 1, 1},
-                           {{-across.x, -across.y, 0}, 1, -1}, {depth, 2, 1}, {{0, 0, -1}, 2, -1}};
+    const Face faces[6] = {{along, 0, 1},  {{-along.x, -along.y, 0}, 0, 0},
+                           {across, 1, 1}, {{-across.x, -across.y, 0}, 1, -1},
+                           {depth, 2, 1},  {{0, 0, -1}, 2, -1}};
     for (const Face& f : faces) {
         int quad[4];
         const double a[4] = {-1, 1, 1, -1};

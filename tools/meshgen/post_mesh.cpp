@@ -14,17 +14,17 @@ constexpr double nearestViewDistance = 25.0;
 // The profile as (radius, height) in world units, the cell's floor at height 0, from the foot
 // of the post inside the slab up to its point. Corners between parts stay sharp.
 const std::vector<CurveSegment> profile = {
-    {1, {{0.29, -0.9}, {0.29, -0.05}}},                                 // stem inside the slab
+    {1, {{0.29, -0.9}, {0.29, -0.05}}},                                // stem inside the slab
     {3, {{0.29, -0.05}, {0.335, -0.03}, {0.335, 0.26}, {0.27, 0.30}}}, // cushion base ring
     {1, {{0.27, 0.30}, {0.20, 0.33}}},
-    {3, {{0.20, 0.33}, {0.31, 0.40}, {0.12, 0.70}, {0.115, 0.95}}},   // bulbous foot
-    {1, {{0.115, 0.95}, {0.075, 2.75}}},                               // tapering shaft
-    {3, {{0.075, 2.75}, {0.15, 2.76}, {0.15, 2.92}, {0.075, 2.93}}},  // ring collar
-    {1, {{0.075, 2.93}, {0.06, 3.08}}},                                // neck
-    {3, {{0.06, 3.08}, {0.10, 3.085}, {0.10, 3.16}, {0.06, 3.165}}},  // small collar
+    {3, {{0.20, 0.33}, {0.31, 0.40}, {0.12, 0.70}, {0.115, 0.95}}},  // bulbous foot
+    {1, {{0.115, 0.95}, {0.075, 2.75}}},                             // tapering shaft
+    {3, {{0.075, 2.75}, {0.15, 2.76}, {0.15, 2.92}, {0.075, 2.93}}}, // ring collar
+    {1, {{0.075, 2.93}, {0.06, 3.08}}},                              // neck
+    {3, {{0.06, 3.08}, {0.10, 3.085}, {0.10, 3.16}, {0.06, 3.165}}}, // small collar
     {1, {{0.06, 3.165}, {0.055, 3.22}}},
-    {3, {{0.055, 3.22}, {0.13, 3.40}, {0.11, 3.75}, {0.02, 4.02}}},   // spindle finial
-    {1, {{0.02, 4.02}, {0.0, 4.1}}},                                   // its point
+    {3, {{0.055, 3.22}, {0.13, 3.40}, {0.11, 3.75}, {0.02, 4.02}}}, // spindle finial
+    {1, {{0.02, 4.02}, {0.0, 4.1}}},                                // its point
 };
 
 // Outward normal of the surface where the profile runs along direction (dr, dy).

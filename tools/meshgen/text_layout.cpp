@@ -15,8 +15,13 @@ using F = FontRole;
 
 const std::vector<TextPanel>& textPanels() {
     static const std::vector<TextPanel> panels = {
-        {"titleText", {{F::sansBoldOblique, 1.0, "Zelvo 3D"}}, Alignment::centred,
-         {1.5, 2.2, 4.5}, 0.222, 3.9, 0.3},
+        {"titleText",
+         {{F::sansBoldOblique, 1.0, "Zelvo 3D"}},
+         Alignment::centred,
+         {1.5, 2.2, 4.5},
+         0.222,
+         3.9,
+         0.3},
         {"keyHelpText",
          {{F::sansBoldOblique, 1.3, "Кнопки"},
           {F::sans, 1.0, "\"O\" \"P\" - влево вправо"},
@@ -25,18 +30,30 @@ const std::vector<TextPanel>& textPanels() {
           {F::sans, 1.0, "\"D\" - новая игра"},
           {F::sans, 1.0, "\"M\" - игра программы"},
           {F::sans, 1.0, "\"N\" - доска + -"}},
-         Alignment::centred, {1.0, 1.0, 0.5}, 0.06, 6.0, 0.15},
+         Alignment::centred,
+         {1.0, 1.0, 0.5},
+         0.06,
+         6.0,
+         0.15},
         {"controlHintText",
          {{F::sansCondensed, 1.0, "Управление \"стрелками\""},
           {F::sansCondensed, 1.0, "Выбор \"T\""}},
-         Alignment::centred, {1.1, 1.6, 1.1}, 0.064, 6.4, 0.15},
+         Alignment::centred,
+         {1.1, 1.6, 1.1},
+         0.064,
+         6.4,
+         0.15},
         {"newGameText",
          {{F::sansBold, 1.25, "Новая игра"},
           {F::sansBold, 0.85, "\"1\" - обычная"},
           {F::sansBold, 0.85, "\"2\" - fram"},
           {F::sansBold, 0.85, "\"3\" - drox"},
           {F::sansBold, 0.85, "\"4\" - unise"}},
-         Alignment::left, {1 / 1.4, 1 / 1.4, 1 / 1.4}, 0.102, 3.9, 0.25},
+         Alignment::left,
+         {1 / 1.4, 1 / 1.4, 1 / 1.4},
+         0.102,
+         3.9,
+         0.25},
     };
     return panels;
 }
@@ -45,8 +62,11 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3
-                                           : (lead >> 3) == 30 ? 4 : 0;
+        const int length = lead < 0x80         ? 1
+                           : (lead >> 5) == 6  ? 2
+                           : (lead >> 4) == 14 ? 3
+                           : (lead >> 3) == 30 ? 4
+                                               : 0;
         if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
             throw std::runtime_error("malformed UTF-8 in " + text);
         }

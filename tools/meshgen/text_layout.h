@@ -12,7 +12,7 @@ enum class Alignment { centred, left };
 
 struct TextLine {
     FontRole font;
-    double size; // in ems of the panel's base size
+    double size;      // in ems of the panel's base size
     std::string text; // UTF-8
 };
 
@@ -20,9 +20,9 @@ struct TextPanel {
     std::string meshName;
     std::vector<TextLine> lines;
     Alignment alignment;
-    Vec3 listFactors;     // the per-axis factors of the list's vertex transform
-    double displayDepth;  // extrusion depth as drawn, in world units
-    double viewDistance;  // nearest distance from the eye, for the flattening tolerance
+    Vec3 listFactors;    // the per-axis factors of the list's vertex transform
+    double displayDepth; // extrusion depth as drawn, in world units
+    double viewDistance; // nearest distance from the eye, for the flattening tolerance
     // How far, in pixels of a 1080-row screen at viewDistance, a flattened outline may stray
     // from the true one at detail 1. Thin regular strokes need a tighter bound than bold ones.
     double tolerancePixels;
@@ -34,9 +34,9 @@ const std::vector<TextPanel>& textPanels();
 struct PlacedGlyph {
     FontRole font;
     unsigned int glyphIndex;
-    Vec2 origin;     // pen position on the baseline, in ems
-    double scale;    // ems per font unit
-    double advance;  // in ems
+    Vec2 origin;    // pen position on the baseline, in ems
+    double scale;   // ems per font unit
+    double advance; // in ems
     int line;
 };
 

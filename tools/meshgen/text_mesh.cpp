@@ -32,7 +32,7 @@ void GLAPIENTRY tessVertex(void* vertex, void* run) {
     static_cast<TessRun*>(run)->corners.push_back(static_cast<const TessPoint*>(vertex));
 }
 
-void GLAPIENTRY tessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** out, void* run) {
+void GLAPIENTRY tessCombine(GLdouble coords[3], void* [4], GLfloat[4], void** out, void* run) {
     TessRun& r = *static_cast<TessRun*>(run);
     r.points.push_back({{coords[0], coords[1], 0.0}});
     *out = &r.points.back();
@@ -128,7 +128,8 @@ EmBounds inkBounds(const FontLibrary& fonts, const TextLayout& layout) {
         FT_BBox box;
         FT_Outline_Get_CBox(&fonts.loadGlyph(g.font, g.glyphIndex)->outline, &box);
         if (box.xMax > box.xMin) {
-            bounds.left = std::min(bounds.left, g.origin.x + static_cast<double>(box.xMin) * g.scale);
+            bounds.left =
+                std::min(bounds.left, g.origin.x + static_cast<double>(box.xMin) * g.scale);
             bounds.right =
                 std::max(bounds.right, g.origin.x + static_cast<double>(box.xMax) * g.scale);
         }
@@ -146,7 +147,8 @@ double displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel) {
 GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail) {
     const TextLayout layout = layoutText(fonts, panel.lines, panel.alignment);
     const double unitsPerEm = displayUnitsPerEm(fonts, panel);
-    const Flattening flattening{panel.tolerancePixels / pixelsPerUnitAt(panel.viewDistance), detail};
+    const Flattening flattening{panel.tolerancePixels / pixelsPerUnitAt(panel.viewDistance),
+                                detail};
     MeshBuilder mesh;
     Extruder extruder{mesh, 0.5 * panel.displayDepth, mesh.normal({0, 0, 1}),
                       mesh.normal({0, 0, -1})};

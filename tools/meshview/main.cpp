@@ -19,9 +19,9 @@ struct Shot {
 };
 
 constexpr Shot shots[] = {
-    {"title_text", titleTextList},       {"key_help_text", keyHelpTextList},
-    {"ornament", ornamentList},          {"target_post", targetPostList},
-    {"new_game_text", newGameTextList},  {"control_hint_text", controlHintTextList},
+    {"title_text", titleTextList},      {"key_help_text", keyHelpTextList},
+    {"ornament", ornamentList},         {"target_post", targetPostList},
+    {"new_game_text", newGameTextList}, {"control_hint_text", controlHintTextList},
 };
 
 int writeShots(const std::string& folder) {
@@ -51,9 +51,8 @@ int writeShots(const std::string& folder) {
 
 int compare(int width, int height, int frames) {
     constexpr int thresholds[] = {0, 8, 24};
-    for (const auto& [name, kind] :
-         {std::pair{"models as placed", SceneKind::placedMeshes},
-          std::pair{"game frame", SceneKind::fullFrame}}) {
+    for (const auto& [name, kind] : {std::pair{"models as placed", SceneKind::placedMeshes},
+                                     std::pair{"game frame", SceneKind::fullFrame}}) {
         Picture shipped;
         Picture fine;
         if (!renderScene(kind, shippedMeshes, width, height, frames, shipped) ||

@@ -17,7 +17,6 @@ bool renderScene(SceneKind kind, const MeshSet& meshes, int width, int height, i
                  Picture& picture);
 
 // Renders one list alone, face-on (yaw 0) or turned.
-bool renderSingleMesh(unsigned int list, float yawDegrees, int width, int height,
-                      Picture& picture);
+bool renderSingleMesh(unsigned int list, float yawDegrees, int width, int height, Picture& picture);
 
 } // namespace zelvo

@@ -28,7 +28,8 @@ void putChunk(std::vector<std::uint8_t>& out, const char* type,
 
 bool writePng(const std::string& path, const std::uint8_t* rows, int width, int height,
               int channels, bool bottomRowFirst) {
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    const std::size_t rowBytes =
+        static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
     std::vector<std::uint8_t> raw;
     raw.reserve((rowBytes + 1) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
@@ -39,7 +40,8 @@ bool writePng(const std::string& path, const std::uint8_t* rows, int width, int 
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK) {
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), 6) !=
+        Z_OK) {
         return false;
     }
     packed.resize(packedSize);
@@ -47,7 +49,7 @@ bool writePng(const std::string& path, const std::uint8_t* rows, int width, int 
     std::vector<std::uint8_t> header;
     putBigEndian(header, static_cast<std::uint32_t>(width));
     putBigEndian(header, static_cast<std::uint32_t>(height));
-    header.push_back(8);                                        // bits per channel
+    header.push_back(8);                                                // bits per channel
     header.push_back(static_cast<std::uint8_t>(channels == 4 ? 6 : 2)); // RGBA or RGB
     header.insert(header.end(), {0, 0, 0});
 

@@ -68,9 +68,10 @@ int runSoak(const SoakOptions& options) {
             return 1;
         }
     }
-    std::printf("frames %ld, landings %ld, clears %ld, frames with no Target left %ld, ornament wraps %ld, "
-                "no broken invariant\n",
-                options.frames, counts.landings, counts.clears, counts.completions, counts.spinWraps);
+    std::printf(
+        "frames %ld, landings %ld, clears %ld, frames with no Target left %ld, ornament wraps %ld, "
+        "no broken invariant\n",
+        options.frames, counts.landings, counts.clears, counts.completions, counts.spinWraps);
     return 0;
 }
 
