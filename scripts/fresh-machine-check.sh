@@ -7,6 +7,13 @@ set -euo pipefail
 chroot_dir=${1:?usage: fresh-machine-check.sh CHROOT_DIR}
 repo_root=$(cd "$(dirname "$0")/.." && pwd)
 
+# A chroot shares the machine's abstract X sockets: an X server running out here would take the
+# display numbers the tests inside pick, and their windows would open out here.
+if pgrep -x 'Xvfb|Xorg|Xwayland' >/dev/null; then
+  echo "an X server runs on this machine; stop it first (the chroot would share its display)" >&2
+  exit 1
+fi
+
 if [ ! -x "$chroot_dir/bin/bash" ]; then
   apt-get install -y -q debootstrap
   debootstrap --variant=minbase bookworm "$chroot_dir"
