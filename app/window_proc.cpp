@@ -26,6 +26,12 @@ void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
     }
 }
 
+// A new window gets keys from the X server a moment before SDL hands it the keyboard focus;
+// those keys carry no window. The game has one window at a time, so they are its keys.
+bool isGameKey(const SDL_KeyboardEvent& event) {
+    return event.windowID == 0 || isCurrentWindow(event.windowID);
+}
+
 void releaseAllKeys(GameState& state) { state.keys.fill(false); }
 
 void resizeToDrawable() {
@@ -72,7 +78,7 @@ EventResult windowProc(GameState& state, const SDL_Event& event) {
         return onWindowEvent(state, event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (isCurrentWindow(event.key.windowID)) {
+        if (isGameKey(event.key)) {
             recordKey(state, event.key);
         }
         break;

@@ -143,10 +143,11 @@ for ((i = 1; i <= toggles; i++)); do
     else
         wait_for 5 "windowed after toggle $i" not_fullscreen "$w"
     fi
-    # A key pressed while the new window is still being prepared is gone before the game
-    # looks, so the next press waits for the game to draw. Screenshots without compression
-    # keep the wait short.
-    wait_for 10 "frames after toggle $i" draws_new_frames "$w" "$shots/toggle.ppm"
+    # The next F1 follows as soon as the window has the focus, as a player's second press
+    # would; every tenth window is watched drawing first (uncompressed shots are quick).
+    if ((i == 1 || i % 10 == 0)); then
+        wait_for 10 "frames after toggle $i" draws_new_frames "$w" "$shots/toggle.ppm"
+    fi
     if ((i == 1)); then
         read -r rss_first hwm_first < <(memory_kib)
         convert "$shots/toggle.ppm" "$shots/toggle-1.png"

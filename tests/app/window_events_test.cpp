@@ -160,6 +160,19 @@ TEST_F(WindowEvents, EventsOfAClosedWindowAreIgnored) {
     EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE, closedId)), EventResult::keepRunning);
 }
 
+// Keys that reach a new window before SDL has given it the keyboard focus carry no window;
+// an F1 pressed then must still toggle.
+TEST_F(WindowEvents, KeysBeforeTheFocusArrivesCount) {
+    SDL_Event down = keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F1, SDLK_F1);
+    down.key.windowID = 0;
+    send(down);
+    EXPECT_TRUE(state.keys[keyF1]);
+    SDL_Event up = keyEvent(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1);
+    up.key.windowID = 0;
+    send(up);
+    EXPECT_FALSE(state.keys[keyF1]);
+}
+
 TEST_F(WindowEvents, ClosingTheWindowQuits) {
     EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE)), EventResult::quit);
     SDL_Event quit{};
