@@ -5,6 +5,9 @@
 # and installs `trap stop_started EXIT`. Every wait is bounded: a message box that nobody
 # answers would otherwise hold a test for ever.
 
+# The titles are UTF-8; in the plain C locale xprop would print them as octal escapes.
+export LC_ALL=C.UTF-8
+
 server_pid=
 wm_pid=
 game_pid=
