@@ -15,6 +15,7 @@ trap 'kill $wm $server 2>/dev/null || true' EXIT
 read -r -t 10 number <"$fifo"
 rm -f "$fifo"
 export DISPLAY=":$number"
+fc-cache >/dev/null 2>&1 || true # a font cache left unbuilt keeps openbox from managing windows
 openbox >/dev/null 2>&1 &
 wm=$!
 for _ in $(seq 100); do

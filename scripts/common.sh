@@ -12,7 +12,7 @@ build_packages=(
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xauth xdotool imagemagick openbox xfonts-base x11-utils x11-xserver-utils
+  xvfb xauth xdotool imagemagick openbox fontconfig xfonts-base x11-utils x11-xserver-utils
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.

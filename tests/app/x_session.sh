@@ -58,6 +58,10 @@ start_display() {
     read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
     rm -f "$fifo"
     export DISPLAY=":$number"
+    # On a machine whose fonts were just installed, apt can leave a font cache unbuilt; openbox
+    # then never takes charge of the game's first window, which stays unmapped. Building the
+    # caches first takes a fraction of a second.
+    fc-cache >/dev/null 2>&1 || true
     openbox >/dev/null 2>&1 &
     wm_pid=$!
     started_pids+=("$wm_pid")
