@@ -4,16 +4,12 @@
 
 namespace zelvo {
 
-namespace {
-
-void placeGroup(Layer& layer, int centre) {
+void placeTargetGroup(Layer& layer, int centre) {
     layer[centre] = Target;
     for (int offset : ringOffsets) {
         layer[centre + offset] = RingBlock;
     }
 }
-
-} // namespace
 
 // Clearing and placing share one walk: entry k is cleared at step k, so whatever an earlier step
 // placed above k is erased again when the walk gets there. That is what thins the layouts out.
@@ -34,7 +30,7 @@ void dealBoard(GameState& state, const BoardLayout& layout) {
             groupCounter = 0;
             const int centre = nextRandom(state) % boardCells;
             if (centre >= layout.lowestCentre && centre <= highestCentre) {
-                placeGroup(layer, centre);
+                placeTargetGroup(layer, centre);
             }
         }
     }

@@ -22,6 +22,10 @@ constexpr BoardLayout levelLayouts[5] = {
 // The eight ring cells around a group centre, as offsets in cells.
 constexpr int ringOffsets[8] = {-29, -28, -27, -1, 1, 27, 28, 29};
 
+// A complete target group: the Target at centre and its eight RingBlocks. The centre must lie
+// in rows 2..27, as every dealt centre does.
+void placeTargetGroup(Layer& layer, int centre);
+
 // Replaces the whole landed layer, entries 0..784, and touches nothing else.
 void dealBoard(GameState& state, const BoardLayout& layout);
 

@@ -2,6 +2,7 @@
 // the record is large for a test's stack.
 #pragma once
 
+#include "game/board_dealer.h"
 #include "game/game_state.h"
 
 #include <gtest/gtest.h>
@@ -19,12 +20,7 @@ protected:
     void clearBoard() { landed.fill(Empty); }
 
     // A complete target group centred on c.
-    void placeGroup(int c) {
-        landed[c] = Target;
-        for (int offset : {-29, -28, -27, -1, 1, 27, 28, 29}) {
-            landed[c + offset] = RingBlock;
-        }
-    }
+    void placeGroup(int c) { placeTargetGroup(landed, c); }
 
     int countLanded(CellCode code) const {
         int n = 0;

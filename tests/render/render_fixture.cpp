@@ -4,6 +4,7 @@
 #include "assets/scene_init.h"
 #include "assets/texture_loader.h"
 #include "flat_pictures.h"
+#include "game/board_dealer.h"
 #include "render/camera.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -101,12 +102,7 @@ void RenderTest::hideDecor() {
 
 void RenderTest::TearDown() { closeOffscreenContext(offscreen); }
 
-void RenderTest::placeGroup(CellIndex centre) {
-    state.board.landedLayer[centre] = Target;
-    for (int offset : {-29, -28, -27, -1, 1, 27, 28, 29}) {
-        state.board.landedLayer[centre + offset] = RingBlock;
-    }
-}
+void RenderTest::placeGroup(CellIndex centre) { placeTargetGroup(state.board.landedLayer, centre); }
 
 void RenderTest::quietBoard() {
     state.board = Board{};
