@@ -4,6 +4,7 @@
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
 #include "bench_timing.h"
+#include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/meshview/mesh_scene.h"
@@ -61,15 +62,12 @@ struct FrameTimes {
 
 // Median milliseconds per frame: the models alone where the frame puts them, and the game frame.
 FrameTimes frameMilliseconds(const MeshSet& meshes, int width, int height) {
-    OffscreenContext offscreen;
-    if (!openOffscreenContext(offscreen, width, height)) {
-        return {0, 0};
-    }
-    resizeView(width, height);
     static GameState state;
     state = GameState{};
-    initScene(state);
-    compileMeshListsFrom(meshes);
+    OffscreenContext offscreen;
+    if (!openMeasuredScene(offscreen, state, meshes, width, height)) {
+        return {0, 0};
+    }
     std::vector<double> placed;
     std::vector<double> game;
     for (int i = 0; i < 40; ++i) {

@@ -7,6 +7,7 @@
 #include "assets/scene_init.h"
 #include "bench_timing.h"
 #include "game/key_controls.h"
+#include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
@@ -58,12 +59,9 @@ struct FrameFigures {
 
 FrameFigures measureFrames(const MeshSet& meshes, int width, int height) {
     OffscreenContext offscreen;
-    if (!openOffscreenContext(offscreen, width, height)) {
+    if (!openMeasuredScene(offscreen, state, meshes, width, height)) {
         return {0.0, 0.0};
     }
-    resizeView(width, height);
-    initScene(state);
-    compileMeshListsFrom(meshes);
     for (int i = 0; i < warmUpFrames; ++i) {
         playFrame();
     }

@@ -1,0 +1,24 @@
+// The scene as the benchmarks measure it: a fresh offscreen context of the given size with the
+// game's whole set-up, drawn with a chosen set of meshes.
+#pragma once
+
+#include "assets/mesh_lists.h"
+#include "assets/scene_init.h"
+#include "render/view_setup.h"
+#include "tools/offscreen/offscreen_context.h"
+
+namespace zelvo {
+
+// False if Mesa refuses the context; the scene is then not built.
+inline bool openMeasuredScene(OffscreenContext& offscreen, GameState& state, const MeshSet& meshes,
+                              int width, int height) {
+    if (!openOffscreenContext(offscreen, width, height)) {
+        return false;
+    }
+    resizeView(width, height);
+    initScene(state);
+    compileMeshListsFrom(meshes);
+    return true;
+}
+
+} // namespace zelvo
