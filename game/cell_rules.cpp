@@ -41,9 +41,11 @@ void applyCellRules(GameState& state, CellIndex c) {
     if (isBlock && allExaminedFilled(landed, c)) {
         fillGroup(landed, c, Empty);
         state.hitFlash = hitFlashStart;
+        recordPlayEvent(state.events, PlayEventKind::squareCleared, c);
     }
     if (landed[c] == Target && !allExaminedFilled(landed, c)) {
         fillGroup(landed, c, RingBlock);
+        recordPlayEvent(state.events, PlayEventKind::ringBroken, c);
     }
     if (landed[c] == Target) {
         ++state.targetCount;
@@ -57,9 +59,14 @@ void checkLevelComplete(GameState& state) {
     if (state.targetCount != 0) {
         return;
     }
+    recordPlayEvent(state.events, PlayEventKind::levelCompleted);
+    if (state.regenPending == 0) {
+        recordPlayEvent(state.events, PlayEventKind::panelShown);
+    }
     state.regenPending = 1;
     if (state.textureSet == 1 || state.textureSet == 2) {
         state.textureSet = 3 - state.textureSet;
+        recordPlayEvent(state.events, PlayEventKind::textureChanged);
     }
     if (state.level >= 1 && state.level <= 4) {
         state.level = state.level % 4 + 1;
@@ -71,6 +78,10 @@ void regenerateBoard(GameState& state) {
         return;
     }
     dealBoard(state, levelLayouts[state.level]);
+    recordPlayEvent(state.events, PlayEventKind::boardDealt);
+    if (state.regenPending != 0) {
+        recordPlayEvent(state.events, PlayEventKind::panelWithdrawn);
+    }
     state.regenPending = 0;
 }
 

@@ -37,6 +37,18 @@ void lowerLayer(Board& board, int height) {
     }
 }
 
+// The step from height 1 lands whatever that layer holds, a stale block included.
+void recordLandings(GameState& state) {
+    const Layer& lowest = layerAtHeight(state.board, 1);
+    for (int k = 0; k < layerEntries; ++k) {
+        if (lowest[k] == SingleBlock) {
+            recordPlayEvent(state.events, PlayEventKind::singleLanded, k);
+        } else if (lowest[k] != Empty) {
+            recordPlayEvent(state.events, PlayEventKind::doubleLanded, k);
+        }
+    }
+}
+
 } // namespace
 
 void gravityTick(GameState& state) {
@@ -46,6 +58,9 @@ void gravityTick(GameState& state) {
     }
     state.fallTimer = 0;
     const int height = state.pieceHeight;
+    if (height == 1) {
+        recordLandings(state);
+    }
     if (height >= 1 && height <= fallLayerCount) {
         lowerLayer(state.board, height);
     }

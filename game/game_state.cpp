@@ -17,6 +17,7 @@ void initGameState(GameState& state) {
     state.hitFlash = 0;
     state.targetCount = 0;
     dealBoard(state, firstBoardLayout);
+    recordPlayEvent(state.events, PlayEventKind::boardDealt);
 }
 
 } // namespace zelvo

@@ -2,6 +2,8 @@
 // block, the cursor, level progress, input bookkeeping and the camera.
 #pragma once
 
+#include "play_events.h"
+
 #include <array>
 #include <cstdint>
 
@@ -66,6 +68,7 @@ struct GameState {
     bool isActive = true;   // frames are drawn only while set
     bool isFullscreen = false;
     std::uint32_t randomState = 1; // state of nextRandom; never seeded from outside
+    PlayEvents events;             // what this frame did, for the sound
 };
 
 // Resets the per-context fields and deals the first board. Runs for every new rendering context.

@@ -13,6 +13,7 @@ constexpr int jumpCell = 91; // row 4, column 7: where the armed M key puts the 
 void cycleTextureSet(GameState& s) {
     if (s.textureSet >= 1 && s.textureSet <= 4) {
         s.textureSet = s.textureSet % 4 + 1;
+        recordPlayEvent(s.events, PlayEventKind::textureChanged);
     }
 }
 void yawLeft(GameState& s) { s.cameraYaw += 3.0f; }
@@ -39,8 +40,10 @@ void toggleNewGame(GameState& s) {
     if (s.regenPending == 0) {
         s.regenPending = 1;
         s.level = 0;
+        recordPlayEvent(s.events, PlayEventKind::panelShown);
     } else {
         s.regenPending = 0;
+        recordPlayEvent(s.events, PlayEventKind::panelWithdrawn);
     }
 }
 // The first M arms the jump; the second moves the cursor to its fixed cell.

@@ -24,6 +24,7 @@ void advanceHitFlash(GameState& state) {
 }
 
 void runLogicFrame(GameState& state, int pointerX, int pointerY) {
+    clearPlayEvents(state.events);
     advanceDecorSpin(state);
     state.targetCount = 0;
     for (CellIndex c = 1; c <= boardCells; ++c) {

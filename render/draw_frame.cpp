@@ -43,6 +43,7 @@ void drawBoard(GameState& state) {
 } // namespace
 
 bool drawFrame(GameState& state) {
+    clearPlayEvents(state.events);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
