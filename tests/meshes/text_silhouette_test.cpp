@@ -1,5 +1,6 @@
 // Each lettered list, drawn face-on, has the silhouette of its lines as FreeType itself renders
-// them in the same faces: glyph by glyph, so that one wrong letter or a mirrored line fails.
+// them in the same faces, stretched as the list stretches them: glyph by glyph, so that one
+// wrong letter or a mirrored line fails.
 #include "assets/mesh_lists.h"
 #include "tools/meshgen/mesh_catalogue.h"
 #include "tools/meshgen/text_mesh.h"
@@ -79,6 +80,7 @@ struct Mask {
 
 struct Frame {
     double originX, originY; // ems at pixel (0, 0)
+    double pixelsPerEmX, pixelsPerEmY;
     int width, height;
 };
 
@@ -107,8 +109,8 @@ Mask renderWithFreeType(const FontLibrary& fonts, const TextLayout& layout, cons
             FT_Vector& p = outline.points[i];
             const double x = (g.origin.x + static_cast<double>(p.x) * g.scale - frame.originX);
             const double y = (g.origin.y + static_cast<double>(p.y) * g.scale - frame.originY);
-            p.x = std::lround(x * pixelsPerEm * 64);
-            p.y = std::lround(y * pixelsPerEm * 64);
+            p.x = std::lround(x * frame.pixelsPerEmX * 64);
+            p.y = std::lround(y * frame.pixelsPerEmY * 64);
         }
         FT_Raster_Params params{};
         params.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP;
@@ -126,19 +128,20 @@ Mask renderWithFreeType(const FontLibrary& fonts, const TextLayout& layout, cons
 
 // The list drawn face-on in plain white, with an orthographic view that puts each em where
 // FreeType put it. The generator reports how it placed ems in the stored coordinates.
-Mask renderList(const ExpectedText& text, const GeneratedMesh& generated, double unitsPerEm,
+Mask renderList(const ExpectedText& text, const GeneratedMesh& generated, Vec2 unitsPerEm,
                 const Frame& frame) {
     OffscreenContext offscreen;
     EXPECT_TRUE(openOffscreenContext(offscreen, frame.width, frame.height));
     compileMeshLists();
     double low[2];
     double high[2];
-    const double ems[2][2] = {{frame.originX, frame.originX + frame.width / pixelsPerEm},
-                              {frame.originY, frame.originY + frame.height / pixelsPerEm}};
+    const double ems[2][2] = {{frame.originX, frame.originX + frame.width / frame.pixelsPerEmX},
+                              {frame.originY, frame.originY + frame.height / frame.pixelsPerEmY}};
+    const double units[2] = {unitsPerEm.x, unitsPerEm.y};
     for (std::size_t a = 0; a < 2; ++a) {
         auto drawn = [&](double em) {
             const double stored =
-                em * unitsPerEm * generated.storedScale[a] + generated.storedOffset[a];
+                em * units[a] * generated.storedScale[a] + generated.storedOffset[a];
             return stored * text.placement.factor[a] + text.placement.offset[a];
         };
         low[a] = drawn(ems[a][0]);
@@ -184,13 +187,13 @@ Overlap glyphOverlap(const Mask& reference, const Mask& drawn, const TextLayout&
     for (std::size_t i = 0; i < layout.glyphs.size(); ++i) {
         const PlacedGlyph& g = layout.glyphs[i];
         const double size = lines[static_cast<std::size_t>(g.line)].size;
-        auto px = [&](double em, double origin, int limit) {
-            return std::clamp(static_cast<int>(std::lround((em - origin) * pixelsPerEm)), 0, limit);
+        auto px = [&](double em, double origin, double perEm, int limit) {
+            return std::clamp(static_cast<int>(std::lround((em - origin) * perEm)), 0, limit);
         };
-        const int x0 = px(g.origin.x, frame.originX, frame.width);
-        const int x1 = px(g.origin.x + g.advance, frame.originX, frame.width);
-        const int y0 = px(g.origin.y - 0.3 * size, frame.originY, frame.height);
-        const int y1 = px(g.origin.y + 1.0 * size, frame.originY, frame.height);
+        const int x0 = px(g.origin.x, frame.originX, frame.pixelsPerEmX, frame.width);
+        const int x1 = px(g.origin.x + g.advance, frame.originX, frame.pixelsPerEmX, frame.width);
+        const int y0 = px(g.origin.y - 0.3 * size, frame.originY, frame.pixelsPerEmY, frame.height);
+        const int y1 = px(g.origin.y + 1.0 * size, frame.originY, frame.pixelsPerEmY, frame.height);
         int both = 0;
         int either = 0;
         for (int y = y0; y < y1; ++y) {
@@ -235,17 +238,21 @@ protected:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             expected[i].text = lines[i];
         }
-        const TextLayout layout = layoutText(*fonts, expected, panel.alignment);
-        const Frame frame = frameFor(layout, expected);
+        // Set with the panel's own line spacing, and stretched as the panel is.
+        const TextLayout layout =
+            layoutText(*fonts, expected, panel.alignment, panelBaselineStep(*fonts, panel));
+        const Vec2 unitsPerEm = displayUnitsPerEm(*fonts, panel);
+        const Frame frame = frameFor(layout, expected, unitsPerEm.y / unitsPerEm.x);
         const Mask reference = renderWithFreeType(*fonts, layout, frame);
-        const Mask drawn = renderList(text, generated, displayUnitsPerEm(*fonts, panel), frame);
+        const Mask drawn = renderList(text, generated, unitsPerEm, frame);
         if (!mirror && lines == text.lines) {
             savePair(reference, drawn, text.meshName);
         }
         return glyphOverlap(reference, mirror ? mirrored(drawn) : drawn, layout, expected, frame);
     }
 
-    static Frame frameFor(const TextLayout& layout, const std::vector<TextLine>& lines) {
+    static Frame frameFor(const TextLayout& layout, const std::vector<TextLine>& lines,
+                          double stretch) {
         double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
         for (const PlacedGlyph& g : layout.glyphs) {
             const double size = lines[static_cast<std::size_t>(g.line)].size;
@@ -254,10 +261,15 @@ protected:
             bottom = std::min(bottom, g.origin.y - 0.4 * size);
             top = std::max(top, g.origin.y + 1.1 * size);
         }
-        const double margin = marginPixels / pixelsPerEm;
-        return {left - margin, bottom - margin,
-                static_cast<int>(std::ceil((right - left + 2 * margin) * pixelsPerEm)),
-                static_cast<int>(std::ceil((top - bottom + 2 * margin) * pixelsPerEm))};
+        const double perEmY = pixelsPerEm * stretch;
+        const double marginX = marginPixels / pixelsPerEm;
+        const double marginY = marginPixels / perEmY;
+        return {left - marginX,
+                bottom - marginY,
+                pixelsPerEm,
+                perEmY,
+                static_cast<int>(std::ceil((right - left + 2 * marginX) * pixelsPerEm)),
+                static_cast<int>(std::ceil((top - bottom + 2 * marginY) * perEmY))};
     }
 
     // Both silhouettes side by side (FreeType left, the list right), to look at.

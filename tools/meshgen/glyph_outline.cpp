@@ -18,13 +18,13 @@ constexpr const char* fontFiles[fontRoleCount] = {
 
 struct OutlineReader {
     Vec2 origin;
-    double scale = 1;
+    Vec2 scale{1, 1};
     std::vector<std::vector<CurveSegment>> contours;
     Vec2 pen;
 
     Vec2 place(const FT_Vector* v) const {
-        return {origin.x + static_cast<double>(v->x) * scale,
-                origin.y + static_cast<double>(v->y) * scale};
+        return {origin.x + static_cast<double>(v->x) * scale.x,
+                origin.y + static_cast<double>(v->y) * scale.y};
     }
 };
 
@@ -99,7 +99,7 @@ FT_GlyphSlot FontLibrary::loadGlyph(FontRole role, unsigned int glyphIndex) cons
 
 std::vector<std::vector<CurveSegment>> glyphContours(const FontLibrary& fonts, FontRole role,
                                                      unsigned int glyphIndex, Vec2 origin,
-                                                     double scale) {
+                                                     Vec2 scale) {
     FT_GlyphSlot slot = fonts.loadGlyph(role, glyphIndex);
     const FT_Outline_Funcs funcs{moveTo, lineTo, conicTo, cubicTo, 0, 0};
     OutlineReader r;

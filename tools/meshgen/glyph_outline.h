@@ -36,10 +36,11 @@ private:
     std::array<FT_Face, fontRoleCount> faces{};
 };
 
-// The contours of a glyph placed at origin and scaled from font units, each a closed chain of
-// segments with the glyph's inside on its left.
+// The contours of a glyph placed at origin and scaled from font units (each axis by its own
+// factor, so lettering can be drawn taller than the face), each a closed chain of segments with
+// the glyph's inside on its left.
 std::vector<std::vector<CurveSegment>> glyphContours(const FontLibrary& fonts, FontRole role,
                                                      unsigned int glyphIndex, Vec2 origin,
-                                                     double scale);
+                                                     Vec2 scale);
 
 } // namespace zelvo::meshgen

@@ -1,15 +1,17 @@
 #include "text_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include FT_BBOX_H
 
 namespace zelvo::meshgen {
 
 namespace {
 
-constexpr double baselineStep = 1.25; // in ems of the larger of two neighbouring lines
-
 using F = FontRole;
+using H = HeightFit;
 
 } // namespace
 
@@ -18,8 +20,9 @@ const std::vector<TextPanel>& textPanels() {
         {"titleText",
          {{F::sansBoldOblique, 1.0, "Zelvo 3D"}},
          Alignment::centred,
+         H::stretch,
          {1.5, 2.2, 4.5},
-         0.222,
+         {1.5, 0.344, 0.222},
          3.9,
          0.3},
         {"keyHelpText",
@@ -31,16 +34,18 @@ const std::vector<TextPanel>& textPanels() {
           {F::sans, 1.0, "\"M\" - игра программы"},
           {F::sans, 1.0, "\"N\" - доска + -"}},
          Alignment::centred,
+         H::stretch,
          {1.0, 1.0, 0.5},
-         0.06,
+         {1.0, 0.794, 0.06},
          6.0,
          0.15},
         {"controlHintText",
          {{F::sansCondensed, 1.0, "Управление \"стрелками\""},
           {F::sansCondensed, 1.0, "Выбор \"T\""}},
          Alignment::centred,
+         H::stretch,
          {1.1, 1.6, 1.1},
-         0.064,
+         {1.1, 0.288, 0.064},
          6.4,
          0.15},
         {"newGameText",
@@ -50,8 +55,9 @@ const std::vector<TextPanel>& textPanels() {
           {F::sansBold, 0.85, "\"3\" - drox"},
           {F::sansBold, 0.85, "\"4\" - unise"}},
          Alignment::left,
+         H::lineSpacing,
          {1 / 1.4, 1 / 1.4, 1 / 1.4},
-         0.102,
+         {1 / 1.4, 0.676, 0.102},
          3.9,
          0.25},
     };
@@ -85,7 +91,7 @@ std::vector<char32_t> decodeUtf8(const std::string& text) {
 }
 
 TextLayout layoutText(const FontLibrary& fonts, const std::vector<TextLine>& lines,
-                      Alignment alignment) {
+                      Alignment alignment, double baselineStep) {
     TextLayout layout;
     std::vector<double> widths;
     double baseline = 0;
@@ -117,6 +123,52 @@ TextLayout layoutText(const FontLibrary& fonts, const std::vector<TextLine>& lin
         g.origin.x -= alignment == Alignment::centred ? 0.5 * width : 0.5 * widest;
     }
     return layout;
+}
+
+InkBox inkBox(const FontLibrary& fonts, const TextLayout& layout) {
+    InkBox box;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        FT_BBox b;
+        FT_Outline_Get_BBox(&fonts.loadGlyph(g.font, g.glyphIndex)->outline, &b);
+        if (b.xMax <= b.xMin) {
+            continue; // a space
+        }
+        box.left = std::min(box.left, g.origin.x + static_cast<double>(b.xMin) * g.scale);
+        box.right = std::max(box.right, g.origin.x + static_cast<double>(b.xMax) * g.scale);
+        box.bottom = std::min(box.bottom, g.origin.y + static_cast<double>(b.yMin) * g.scale);
+        box.top = std::max(box.top, g.origin.y + static_cast<double>(b.yMax) * g.scale);
+    }
+    return box;
+}
+
+double panelBaselineStep(const FontLibrary& fonts, const TextPanel& panel) {
+    if (panel.heightFit != HeightFit::lineSpacing || panel.lines.size() < 2) {
+        return fontBaselineStep;
+    }
+    // The ink's height grows in step with the baseline step while the same glyphs stay highest
+    // and lowest, and its width does not change, so a few secant steps land on it.
+    auto shortfall = [&](double step) {
+        const InkBox ink = inkBox(fonts, layoutText(fonts, panel.lines, panel.alignment, step));
+        return ink.width() * panel.drawnSize.y / panel.drawnSize.x - ink.height();
+    };
+    double a = fontBaselineStep;
+    double b = 2 * fontBaselineStep;
+    double fa = shortfall(a);
+    for (int i = 0; i < 8; ++i) {
+        const double fb = shortfall(b);
+        if (std::fabs(fb) < 1e-9 || fb == fa) {
+            break;
+        }
+        const double next = b - fb * (b - a) / (fb - fa);
+        a = b;
+        fa = fb;
+        b = next;
+    }
+    return b;
+}
+
+TextLayout layoutPanel(const FontLibrary& fonts, const TextPanel& panel) {
+    return layoutText(fonts, panel.lines, panel.alignment, panelBaselineStep(fonts, panel));
 }
 
 } // namespace zelvo::meshgen

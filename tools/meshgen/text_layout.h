@@ -10,6 +10,12 @@ namespace zelvo::meshgen {
 
 enum class Alignment { centred, left };
 
+// How the lettering reaches the height it is drawn at.
+enum class HeightFit {
+    stretch,     // the glyphs are drawn taller than the face's own proportions
+    lineSpacing, // the glyphs keep their proportions and the lines are set further apart
+};
+
 struct TextLine {
     FontRole font;
     double size;      // in ems of the panel's base size
@@ -20,8 +26,9 @@ struct TextPanel {
     std::string meshName;
     std::vector<TextLine> lines;
     Alignment alignment;
+    HeightFit heightFit;
     Vec3 listFactors;    // the per-axis factors of the list's vertex transform
-    double displayDepth; // extrusion depth as drawn, in world units
+    Vec3 drawnSize;      // width, height and depth of the lettering as the list draws it
     double viewDistance; // nearest distance from the eye, for the flattening tolerance
     // How far, in pixels of a 1080-row screen at viewDistance, a flattened outline may stray
     // from the true one at detail 1. Thin regular strokes need a tighter bound than bold ones.
@@ -45,10 +52,29 @@ struct TextLayout {
     std::vector<double> baselines;   // per line, in ems
 };
 
+// Baselines lie this many ems of the larger of two neighbouring lines apart, unless a panel
+// spreads its lines to fill its height.
+constexpr double fontBaselineStep = 1.25;
+
 // Sets the lines one under another, each centred on x = 0 or all starting at one left edge.
 // Throws when a face lacks a character.
 TextLayout layoutText(const FontLibrary& fonts, const std::vector<TextLine>& lines,
-                      Alignment alignment);
+                      Alignment alignment, double baselineStep = fontBaselineStep);
+
+// The exact bounds of the inked outlines, in ems.
+struct InkBox {
+    double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+    double width() const { return right - left; }
+    double height() const { return top - bottom; }
+};
+InkBox inkBox(const FontLibrary& fonts, const TextLayout& layout);
+
+// The baseline step the panel is set with: for HeightFit::lineSpacing the one that gives its
+// lettering the proportions of drawnSize, otherwise fontBaselineStep.
+double panelBaselineStep(const FontLibrary& fonts, const TextPanel& panel);
+
+// The panel's lines as its mesh sets them.
+TextLayout layoutPanel(const FontLibrary& fonts, const TextPanel& panel);
 
 // Decodes UTF-8; throws on a malformed sequence.
 std::vector<char32_t> decodeUtf8(const std::string& text);

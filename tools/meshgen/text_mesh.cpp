@@ -118,45 +118,26 @@ struct Extruder {
     }
 };
 
-struct EmBounds {
-    double left = 1e300, right = -1e300;
-};
-
-EmBounds inkBounds(const FontLibrary& fonts, const TextLayout& layout) {
-    EmBounds bounds;
-    for (const PlacedGlyph& g : layout.glyphs) {
-        FT_BBox box;
-        FT_Outline_Get_CBox(&fonts.loadGlyph(g.font, g.glyphIndex)->outline, &box);
-        if (box.xMax > box.xMin) {
-            bounds.left =
-                std::min(bounds.left, g.origin.x + static_cast<double>(box.xMin) * g.scale);
-            bounds.right =
-                std::max(bounds.right, g.origin.x + static_cast<double>(box.xMax) * g.scale);
-        }
-    }
-    return bounds;
-}
-
 } // namespace
 
-double displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel) {
-    const EmBounds ink = inkBounds(fonts, layoutText(fonts, panel.lines, panel.alignment));
-    return panel.listFactors.x / (ink.right - ink.left);
+Vec2 displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel) {
+    const InkBox ink = inkBox(fonts, layoutPanel(fonts, panel));
+    return {panel.drawnSize.x / ink.width(), panel.drawnSize.y / ink.height()};
 }
 
 GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail) {
-    const TextLayout layout = layoutText(fonts, panel.lines, panel.alignment);
-    const double unitsPerEm = displayUnitsPerEm(fonts, panel);
+    const TextLayout layout = layoutPanel(fonts, panel);
+    const Vec2 unitsPerEm = displayUnitsPerEm(fonts, panel);
     const Flattening flattening{panel.tolerancePixels / pixelsPerUnitAt(panel.viewDistance),
                                 detail};
     MeshBuilder mesh;
-    Extruder extruder{mesh, 0.5 * panel.displayDepth, mesh.normal({0, 0, 1}),
+    Extruder extruder{mesh, 0.5 * panel.drawnSize.z, mesh.normal({0, 0, 1}),
                       mesh.normal({0, 0, -1})};
     for (const PlacedGlyph& g : layout.glyphs) {
-        const Vec2 origin{g.origin.x * unitsPerEm, g.origin.y * unitsPerEm};
+        const Vec2 origin{g.origin.x * unitsPerEm.x, g.origin.y * unitsPerEm.y};
+        const Vec2 scale{g.scale * unitsPerEm.x, g.scale * unitsPerEm.y};
         std::vector<Contour> contours;
-        for (const auto& segments :
-             glyphContours(fonts, g.font, g.glyphIndex, origin, g.scale * unitsPerEm)) {
+        for (const auto& segments : glyphContours(fonts, g.font, g.glyphIndex, origin, scale)) {
             Contour contour = flattenPath(segments, true, flattening);
             if (contour.size() >= 3) {
                 contours.push_back(std::move(contour));

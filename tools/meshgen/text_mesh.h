@@ -9,7 +9,8 @@ namespace zelvo::meshgen {
 // detail multiplies the pieces of every curve; 1 is what the game ships.
 GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail);
 
-// Ems to world units, as buildTextMesh sets the panel: its lettering is listFactors.x wide.
-double displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel);
+// Ems to world units along x and y, as buildTextMesh sets the panel: its inked lettering is
+// drawnSize.x wide and drawnSize.y high.
+Vec2 displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel);
 
 } // namespace zelvo::meshgen
