@@ -1,36 +1,110 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a g++ release build and a clang build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzzing run of the
-# picture decoder.
-set -euo pipefail
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the picture
+# decoder, and the README's own install on a fresh clone. Every leg runs and reports even when
+# an earlier one failed; the script fails at the end if any did, after the line of counts.
+set -uo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-install_missing "${build_packages[@]}" "${test_packages[@]}"
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+set -e
+install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+install_clang_runtime
+set +e
 
-echo "== g++ release build and tests"
-configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc
-ctest --test-dir "$repo_root/build/release" --output-on-failure -j "$jobs" | tee -a "$log"
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+failed_legs=()
+legs=0
 
-echo "== clang build and tests under ASan and UBSan"
-configure_and_build "$repo_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON \
-  -DZELVO_BENCH=OFF -DZELVO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_C_COMPILER=clang-14
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$repo_root/tests/lsan.supp:print_suppressions=0
-ctest --test-dir "$repo_root/build/sanitize" --output-on-failure -j "$jobs" | tee -a "$log"
+# leg NAME COMMAND...: runs one leg in a subshell that stops at its first failing command, and
+# notes its exit code beside its output.
+leg() {
+  local name=$1 log
+  shift
+  legs=$((legs + 1))
+  log=$logs/$(printf '%02d' "$legs").log
+  echo "== $name"
+  (
+    set -e
+    "$@"
+  ) 2>&1 | tee "$log"
+  local rc=${PIPESTATUS[0]}
+  echo "$rc" >"$log.rc"
+  if [ "$rc" != 0 ]; then
+    failed_legs+=("$name")
+    echo "== $name: FAILED (exit code $rc)"
+  fi
+}
 
-echo "== fuzzing the picture decoder for a bounded minute"
-"$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60
+release_tests() {
+  configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=Release -DZELVO_WERROR=ON \
+    -DBUILD_TESTING=ON -DZELVO_BENCH=ON -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc
+  ctest --test-dir "$repo_root/build/release" --output-on-failure -j "$jobs"
+}
 
-# Both builds' counts in one closing line.
+sanitize_tests() {
+  configure_and_build "$repo_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON \
+    -DZELVO_WERROR=ON -DBUILD_TESTING=ON -DZELVO_BENCH=OFF -DZELVO_FUZZ=ON \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions=$repo_root/tests/lsan.supp:print_suppressions=0
+  ctest --test-dir "$repo_root/build/sanitize" --output-on-failure -j "$jobs"
+}
+
+fuzz_decoder() { "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60; }
+
+# The README's Installing commands exactly as written, on a fresh clone of what is committed,
+# with a scratch home for the ~/.local install; then the installed launcher must start the game.
+fresh_clone=$(mktemp -d)
+trap 'rm -rf "$logs" "$fresh_clone"' EXIT
+readme_install() {
+  git clone -q "$repo_root" "$fresh_clone/zelvo3d"
+  mkdir "$fresh_clone/home"
+  local commands
+  commands=$(sed -n '/^### Installing/,/^[^ ]/{/^    [^ ]/s/^    //p}' "$repo_root/README.md" |
+    grep -v '^sudo ')
+  [ -n "$commands" ] || { echo "no Installing commands in the README"; return 1; }
+  (
+    cd "$fresh_clone/zelvo3d"
+    export HOME=$fresh_clone/home CMAKE_BUILD_PARALLEL_LEVEL=$jobs
+    while read -r command; do
+      echo "\$ $command"
+      bash -ec "$command" </dev/null
+    done <<<"$commands"
+  )
+  bash "$repo_root/tests/packaging/installed_game_starts.sh" \
+    "$fresh_clone/home/.local/bin/zelvo3d" "$fresh_clone/shots"
+}
+
+leg "g++ release build and tests" release_tests
+leg "clang build and tests under ASan and UBSan" sanitize_tests
+leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
+leg "the README's install on a fresh clone" readme_install
+
+# One closing line: both builds' ctest counts, and each leg outside ctest as one check. A leg
+# that fails before its ctest could report (a build error) counts as one failure.
 passed=0
 failed=0
-while read -r p f; do
-  passed=$((passed + p))
-  failed=$((failed + f))
-done < <(sed -n -E 's/^[0-9]+% tests passed, ([0-9]+) tests failed out of ([0-9]+).*/\2 \1/p' "$log" |
-  awk '{print $1 - $2, $2}')
-echo "tests: $passed passed, $failed failed"
+skipped=0
+for log in "$logs"/*.log; do
+  rc=$(cat "$log.rc")
+  summary=$(sed -n -E 's/^[0-9]+% tests passed, ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$log")
+  if [ -n "$summary" ]; then
+    read -r f total <<<"$summary"
+    s=$(grep -c -E '^ *[0-9]+ - .* \(Skipped\)$' "$log")
+    passed=$((passed + total - f - s))
+    failed=$((failed + f))
+    skipped=$((skipped + s))
+    [ "$rc" = 0 ] || [ "$f" != 0 ] || failed=$((failed + 1))
+  elif [ "$rc" = 0 ]; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+  fi
+done
+for name in "${failed_legs[@]}"; do
+  echo "failed leg: $name"
+done
+echo "tests: $passed passed, $failed failed, $skipped skipped"
+[ ${#failed_legs[@]} = 0 ]

@@ -19,7 +19,7 @@ add_library(zelvo_gl_offscreen INTERFACE)
 target_link_libraries(zelvo_gl_offscreen INTERFACE PkgConfig::OSMESA PkgConfig::GLU)
 target_link_options(zelvo_gl_offscreen INTERFACE -Wl,--no-as-needed)
 
-if(ZELVO_TESTS)
+if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   include(GoogleTest)
 endif()

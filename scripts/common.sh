@@ -11,8 +11,13 @@ build_packages=(
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang-14 libclang-rt-14-dev
+  clang
   xvfb xauth xdotool imagemagick openbox fontconfig xfonts-base x11-utils x11-xserver-utils
+)
+
+# What the package and its desktop files are built and checked with.
+package_packages=(
+  git dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
 # Runs a command as root: directly when we are root, through sudo otherwise.
@@ -39,4 +44,12 @@ configure_and_build() {
   shift
   cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
   cmake --build "$dir" -j "$jobs"
+}
+
+# The sanitizer and fuzzer runtime of whichever clang the machine has, which Debian ships under
+# the compiler's major version.
+install_clang_runtime() {
+  local major
+  major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-$major-dev"
 }

@@ -156,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Clears, HitFlashTest,
                          [](const ::testing::TestParamInfo<FlashCase>& info) {
                              std::string name = "ClearsAtFrame";
                              for (int f : info.param.clearFrames) {
-                                 name += "_" + std::to_string(f);
+                                 name += '_';
+                                 name += std::to_string(f);
                              }
                              return name;
                          });

@@ -110,7 +110,9 @@ TEST_F(RenderTest, VariantThreeKeepsTheNumbersOfVariantOneFromTheOtherFolder) {
     for (std::size_t i = 0; i < probes.size(); ++i) {
         const std::string seen = seenAt(probes[i].point, probes[i].space);
         if (seenInSet1[i].front() == 'A') {
-            EXPECT_EQ(seen, "B" + seenInSet1[i].substr(1)) << probes[i].surface;
+            std::string fromOtherFolder = seenInSet1[i];
+            fromOtherFolder.front() = 'B';
+            EXPECT_EQ(seen, fromOtherFolder) << probes[i].surface;
         }
     }
 }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Starts an installed game the way a desktop does, through its launcher and from a working
+# directory that holds no pictures, on a private Xvfb screen: its window must come up and draw
+# a frame with the pictures on it, and Escape must end it with exit code 0.
+# Usage: installed_game_starts.sh LAUNCHER SHOT_DIR
+set -euo pipefail
+
+game=$(realpath "$1")
+shots=$2
+mkdir -p "$shots"
+workdir=$(mktemp -d) # somewhere with no picture folders of its own
+
+# shellcheck source=tests/app/x_session.sh
+source "$(dirname "$0")/../app/x_session.sh"
+cleanup() {
+    stop_started
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+start_display 1024x768x24
+start_game "$workdir"
+wait_for 30 "game window from $game" has_game_window
+w=$(game_window)
+wait_for 10 "first frame" shows_a_frame "$w" "$shots/installed_start.png"
+# A frame without its pictures is drawn in flat colours; the textured start view has thousands.
+sleep 1
+import -window "$w" "$shots/installed_start.png"
+colours=$(identify -format '%k' "$shots/installed_start.png")
+[ "$colours" -gt 1000 ] || fail "only $colours colours: the pictures were not found"
+focus "$w"
+press Escape
+expect_exit 10 0
+echo "the installed game started from $workdir and drew $colours colours"
