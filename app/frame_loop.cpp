@@ -1,5 +1,6 @@
 #include "frame_loop.h"
 
+#include "key_state.h"
 #include "window.h"
 #include "window_proc.h"
 
@@ -86,6 +87,7 @@ bool runLoopPass(FrameLoop& loop) {
         loop.ended = true; // the failed attempt has cleaned up after itself
         return false;
     }
+    finishKeyFrame(state);
     return !loop.quitRequested;
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/key_codes.h"
 
+#include <iterator>
+
 namespace zelvo {
 
 namespace {
@@ -16,6 +18,24 @@ constexpr ScancodeKey fixedKeys[] = {
     {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},       {SDL_SCANCODE_LEFT, keyLeft},
     {SDL_SCANCODE_UP, keyUp},         {SDL_SCANCODE_RIGHT, keyRight}, {SDL_SCANCODE_DOWN, keyDown},
 };
+
+// With NumLock off the keypad's 4, 8, 6 and 2 are arrow keys; with it on they are digits, which
+// the game does not use.
+constexpr ScancodeKey keypadArrows[] = {
+    {SDL_SCANCODE_KP_4, keyLeft},
+    {SDL_SCANCODE_KP_8, keyUp},
+    {SDL_SCANCODE_KP_6, keyRight},
+    {SDL_SCANCODE_KP_2, keyDown},
+};
+
+int keyAt(const ScancodeKey* table, std::size_t size, SDL_Scancode scancode) {
+    for (std::size_t i = 0; i < size; ++i) {
+        if (table[i].scancode == scancode) {
+            return table[i].key;
+        }
+    }
+    return noKey;
+}
 
 int latinKeyOf(SDL_Keycode keycode) {
     if (keycode >= SDLK_a && keycode <= SDLK_z) {
@@ -44,9 +64,14 @@ int usKeyAt(SDL_Scancode scancode) {
 } // namespace
 
 int keyCodeFor(const SDL_Keysym& key) {
-    for (const ScancodeKey& fixed : fixedKeys) {
-        if (key.scancode == fixed.scancode) {
-            return fixed.key;
+    const int fixed = keyAt(fixedKeys, std::size(fixedKeys), key.scancode);
+    if (fixed != noKey) {
+        return fixed;
+    }
+    if ((key.mod & KMOD_NUM) == 0) {
+        const int arrow = keyAt(keypadArrows, std::size(keypadArrows), key.scancode);
+        if (arrow != noKey) {
+            return arrow;
         }
     }
     const int latin = latinKeyOf(key.sym);

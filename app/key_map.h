@@ -8,9 +8,10 @@ namespace zelvo {
 constexpr int noKey = -1;
 
 // Letters as their upper-case ASCII codes, main-row digits as theirs, and the arrows, Escape and
-// F1 as the game's key codes; noKey for every other key. A letter or digit comes from the
-// layout's keycode when that is Latin, so AZERTY players find the keys where their caps say;
-// under a layout without Latin letters (Cyrillic, Greek...) it comes from the key's position.
+// F1 as the game's key codes; the keypad's 4, 8, 6 and 2 are arrows while NumLock is off. noKey
+// for every other key. A letter or digit comes from the layout's keycode when that is Latin, so
+// AZERTY players find the keys where their caps say; under a layout without Latin letters
+// (Cyrillic, Greek...) it comes from the key's position.
 int keyCodeFor(const SDL_Keysym& key);
 
 } // namespace zelvo

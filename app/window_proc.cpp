@@ -1,38 +1,70 @@
 #include "window_proc.h"
 
 #include "key_map.h"
+#include "key_state.h"
 #include "window.h"
 
 #include "game/left_click.h"
 #include "render/view_setup.h"
 
+#include <array>
+#include <cstdint>
+
 namespace zelvo {
 
 namespace {
 
-void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
-    const int key = keyCodeFor(event.keysym);
-    if (key == noKey) {
-        return;
-    }
-    if (event.type == SDL_KEYUP) {
-        // A release always counts, Alt or not, so no key is left held.
-        state.keys[key] = false;
-        return;
-    }
+// The game key each physical key's press set, plus one (0: none), so that its release clears
+// that same entry even if NumLock or the layout changed while it was held.
+std::array<std::uint16_t, SDL_NUM_SCANCODES> keyPressedAt{};
+
+bool isScancode(SDL_Scancode scancode) { return scancode >= 0 && scancode < SDL_NUM_SCANCODES; }
+
+void recordPress(GameState& state, const SDL_Keysym& keysym) {
     // Keys pressed with Alt held belong to the desktop's shortcuts, not to the game.
-    if ((event.keysym.mod & KMOD_ALT) == 0) {
-        state.keys[key] = true;
+    const int key = keyCodeFor(keysym);
+    if (key == noKey || (keysym.mod & KMOD_ALT) != 0) {
+        return;
+    }
+    if (isScancode(keysym.scancode)) {
+        keyPressedAt[keysym.scancode] = static_cast<std::uint16_t>(key + 1);
+    }
+    pressKey(state, key);
+}
+
+// A release always counts, Alt or not, so no key is left held.
+void recordRelease(GameState& state, const SDL_Keysym& keysym) {
+    int key = keyCodeFor(keysym);
+    if (isScancode(keysym.scancode) && keyPressedAt[keysym.scancode] != 0) {
+        key = keyPressedAt[keysym.scancode] - 1;
+        keyPressedAt[keysym.scancode] = 0;
+    }
+    if (key != noKey) {
+        releaseKey(state, key);
     }
 }
 
 // A new window gets keys from the X server a moment before SDL hands it the keyboard focus;
 // those keys carry no window. The game has one window at a time, so they are its keys.
-bool isGameKey(const SDL_KeyboardEvent& event) {
+bool isGameKeyPress(const SDL_KeyboardEvent& event) {
     return event.windowID == 0 || isCurrentWindow(event.windowID);
 }
 
-void releaseAllKeys(GameState& state) { state.keys.fill(false); }
+// Releases count whichever window they name: closing a window makes SDL release the keys held
+// in it, with the closed window's id, and it then drops the real release that follows in the
+// new window.
+void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
+    if (event.type == SDL_KEYUP) {
+        recordRelease(state, event.keysym);
+    } else if (isGameKeyPress(event)) {
+        recordPress(state, event.keysym);
+    }
+}
+
+void releaseEveryKey(GameState& state) {
+    keyPressedAt.fill(0);
+    releaseAllKeys(state);
+}
 
 void resizeToDrawable() {
     int width = 0;
@@ -55,7 +87,7 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // The key-up of a key held now goes to another window.
-        releaseAllKeys(state);
+        releaseEveryKey(state);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         return EventResult::quit;
@@ -78,9 +110,7 @@ EventResult windowProc(GameState& state, const SDL_Event& event) {
         return onWindowEvent(state, event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (isGameKey(event.key)) {
-            recordKey(state, event.key);
-        }
+        recordKey(state, event.key);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (isCurrentWindow(event.button.windowID) && event.button.button == SDL_BUTTON_LEFT) {

@@ -3,6 +3,7 @@
 #include "private_display.h"
 
 #include "app/frame_loop.h"
+#include "app/key_state.h"
 #include "app/window.h"
 #include "app/window_proc.h"
 
@@ -11,8 +12,12 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <gtest/gtest.h>
+// After the test framework: it brings the X headers and their macros.
+#include <SDL_syswm.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace zelvo {
 namespace {
@@ -32,17 +37,17 @@ protected:
         testing::stopPrivateDisplay(display);
     }
     void SetUp() override {
-        state.keys.fill(false);
+        releaseAllKeys(state);
         state.isActive = true;
     }
 
     static Uint32 windowId() { return SDL_GetWindowID(currentWindow()); }
 
     static SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode,
-                              Uint16 mod = KMOD_NONE) {
+                              Uint16 mod = KMOD_NONE, Uint32 id = 0) {
         SDL_Event event{};
         event.type = type;
-        event.key.windowID = windowId();
+        event.key.windowID = id != 0 ? id : windowId();
         event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
         event.key.keysym.scancode = scancode;
         event.key.keysym.sym = keycode;
@@ -77,6 +82,7 @@ struct KeyCase {
     SDL_Scancode scancode;
     SDL_Keycode keycode;
     int entry; // the key-down entry it sets, or noEntry
+    Uint16 mod = KMOD_NONE;
 };
 
 constexpr KeyCase keyCases[] = {
@@ -95,6 +101,14 @@ constexpr KeyCase keyCases[] = {
     {"Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, keyEscape},
     {"F1", SDL_SCANCODE_F1, SDLK_F1, keyF1},
     {"keypad digit is not a main-row digit", SDL_SCANCODE_KP_1, SDLK_KP_1, noEntry},
+    {"keypad 4 without NumLock is left", SDL_SCANCODE_KP_4, SDLK_KP_4, keyLeft},
+    {"keypad 8 without NumLock is up", SDL_SCANCODE_KP_8, SDLK_KP_8, keyUp},
+    {"keypad 6 without NumLock is right", SDL_SCANCODE_KP_6, SDLK_KP_6, keyRight},
+    {"keypad 2 without NumLock is down", SDL_SCANCODE_KP_2, SDLK_KP_2, keyDown},
+    {"keypad 4 with NumLock is a digit", SDL_SCANCODE_KP_4, SDLK_KP_4, noEntry, KMOD_NUM},
+    {"keypad 2 with NumLock is a digit", SDL_SCANCODE_KP_2, SDLK_KP_2, noEntry, KMOD_NUM},
+    {"keypad 5 is no arrow", SDL_SCANCODE_KP_5, SDLK_KP_5, noEntry},
+    {"arrow with NumLock on", SDL_SCANCODE_LEFT, SDLK_LEFT, keyLeft, KMOD_NUM},
     {"F10 has no entry", SDL_SCANCODE_F10, SDLK_F10, noEntry},
 };
 
@@ -109,14 +123,15 @@ int heldCount() {
 TEST_F(WindowEvents, KeysFillTheTableByGameKeyCodeUnderAnyLayout) {
     for (const KeyCase& c : keyCases) {
         SCOPED_TRACE(c.name);
-        send(keyEvent(SDL_KEYDOWN, c.scancode, c.keycode));
+        send(keyEvent(SDL_KEYDOWN, c.scancode, c.keycode, c.mod));
         if (c.entry == noEntry) {
             EXPECT_EQ(heldCount(), 0);
             continue;
         }
         EXPECT_TRUE(state.keys[c.entry]);
         EXPECT_EQ(heldCount(), 1);
-        send(keyEvent(SDL_KEYUP, c.scancode, c.keycode));
+        finishKeyFrame(state); // held over a frame
+        send(keyEvent(SDL_KEYUP, c.scancode, c.keycode, c.mod));
         EXPECT_EQ(heldCount(), 0);
     }
 }
@@ -127,8 +142,17 @@ TEST_F(WindowEvents, KeysPressedWithAltAreNotRecordedButAlwaysRelease) {
     EXPECT_EQ(heldCount(), 0);
 
     send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_LEFT, SDLK_LEFT));
+    finishKeyFrame(state);
     send(keyEvent(SDL_KEYUP, SDL_SCANCODE_LEFT, SDLK_LEFT, KMOD_LALT));
     EXPECT_FALSE(state.keys[keyLeft]);
+}
+
+// A key's release clears what its press set, whatever NumLock says by then.
+TEST_F(WindowEvents, AKeypadArrowReleasesAfterNumLockChanges) {
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_KP_4, SDLK_KP_4));
+    finishKeyFrame(state);
+    send(keyEvent(SDL_KEYUP, SDL_SCANCODE_KP_4, SDLK_KP_4, KMOD_NUM));
+    EXPECT_EQ(heldCount(), 0);
 }
 
 TEST_F(WindowEvents, LosingFocusReleasesEveryHeldKey) {
@@ -160,6 +184,18 @@ TEST_F(WindowEvents, EventsOfAClosedWindowAreIgnored) {
     EXPECT_EQ(send(windowEvent(SDL_WINDOWEVENT_CLOSE, closedId)), EventResult::keepRunning);
 }
 
+// Closing a window makes SDL release the keys held in it under the closed window's id, and it
+// then swallows the real release in the new window: that release is the only one there is.
+TEST_F(WindowEvents, AReleaseCountsWhicheverWindowItNames) {
+    const Uint32 closedId = windowId() + 1000;
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_I, SDLK_i));
+    finishKeyFrame(state);
+    send(keyEvent(SDL_KEYUP, SDL_SCANCODE_I, SDLK_i, KMOD_NONE, closedId));
+    EXPECT_FALSE(state.keys['I']);
+    send(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_O, SDLK_o, KMOD_NONE, closedId));
+    EXPECT_FALSE(state.keys['O']) << "a press in a closed window is no press in the game";
+}
+
 // Keys that reach a new window before SDL has given it the keyboard focus carry no window;
 // an F1 pressed then must still toggle.
 TEST_F(WindowEvents, KeysBeforeTheFocusArrivesCount) {
@@ -167,6 +203,7 @@ TEST_F(WindowEvents, KeysBeforeTheFocusArrivesCount) {
     down.key.windowID = 0;
     send(down);
     EXPECT_TRUE(state.keys[keyF1]);
+    finishKeyFrame(state);
     SDL_Event up = keyEvent(SDL_KEYUP, SDL_SCANCODE_F1, SDLK_F1);
     up.key.windowID = 0;
     send(up);
@@ -178,6 +215,171 @@ TEST_F(WindowEvents, ClosingTheWindowQuits) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_EQ(send(quit), EventResult::quit);
+}
+
+// One step of input: a press or release of key, or the end of a frame's checks.
+enum class Step { down, up, frame, focusLost, end };
+
+struct TapCase {
+    const char* name;
+    Step steps[8];
+    bool heldAtChecks; // the entry as the next frame's checks see it
+    bool heldAfter;    // and once that frame is over
+};
+
+// Everything after the last listed frame is one batch of events drained before a frame.
+constexpr TapCase tapCases[] = {
+    {"tap within one batch", {Step::down, Step::up, Step::end}, true, false},
+    {"two taps within one batch",
+     {Step::down, Step::up, Step::down, Step::up, Step::end},
+     true,
+     false},
+    {"tap then pressed again", {Step::down, Step::up, Step::down, Step::end}, true, true},
+    {"held, released in the next batch",
+     {Step::down, Step::frame, Step::up, Step::end},
+     false,
+     false},
+    {"held, repeated and released in one batch",
+     {Step::down, Step::frame, Step::down, Step::up, Step::end},
+     false,
+     false},
+    {"held over a frame", {Step::down, Step::frame, Step::end}, true, true},
+    {"tap, then the focus goes", {Step::down, Step::up, Step::focusLost, Step::end}, false, false},
+};
+
+void play(const TapCase& c, SDL_Event (*event)(Step), void (*frame)()) {
+    for (const Step step : c.steps) {
+        if (step == Step::end) {
+            return;
+        }
+        if (step == Step::frame) {
+            frame();
+        } else {
+            windowProc(state, event(step));
+        }
+    }
+}
+
+TEST_F(WindowEvents, ATapCountsForOneFrameAndHeldKeysAreUnchanged) {
+    for (const TapCase& c : tapCases) {
+        SCOPED_TRACE(c.name);
+        releaseAllKeys(state);
+        play(
+            c,
+            [](Step step) {
+                if (step == Step::focusLost) {
+                    return windowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+                }
+                const Uint32 type = step == Step::down ? SDL_KEYDOWN : SDL_KEYUP;
+                return keyEvent(type, SDL_SCANCODE_LEFT, SDLK_LEFT);
+            },
+            [] { finishKeyFrame(state); });
+        EXPECT_EQ(state.keys[keyLeft], c.heldAtChecks);
+        finishKeyFrame(state);
+        EXPECT_EQ(state.keys[keyLeft], c.heldAfter);
+    }
+}
+
+// Real SDL events through the game's own loop pass: a press and its release queued together
+// still reach the frame's checks.
+FrameLoop loopReadyToPlay() {
+    FrameLoop loop;
+    loop.state = &state;
+    startPacing(loop.pacer);
+    runLoopPass(loop); // whatever was queued before is drained
+    return loop;
+}
+
+void queueTap(SDL_Event down, SDL_Event up) {
+    ASSERT_EQ(SDL_PushEvent(&down), 1);
+    ASSERT_EQ(SDL_PushEvent(&up), 1);
+}
+
+TEST_F(WindowEvents, EscapeTappedBetweenTwoFramesQuits) {
+    FrameLoop loop = loopReadyToPlay();
+    queueTap(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE),
+             keyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE));
+    EXPECT_FALSE(runLoopPass(loop));
+    EXPECT_FALSE(state.keys[keyEscape]);
+}
+
+TEST_F(WindowEvents, AControlTappedBetweenTwoFramesActsOnceAndIsReleased) {
+    FrameLoop loop = loopReadyToPlay();
+    state.textureSet = 2;
+    state.inputTimer = 8; // Y acts on the next count
+    queueTap(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, SDLK_y),
+             keyEvent(SDL_KEYUP, SDL_SCANCODE_Y, SDLK_y));
+    ASSERT_TRUE(runLoopPass(loop));
+    EXPECT_EQ(state.textureSet, 3);
+    EXPECT_FALSE(state.keys['Y']) << "the release applies after that frame";
+    state.inputTimer = 8;
+    ASSERT_TRUE(runLoopPass(loop));
+    EXPECT_EQ(state.textureSet, 3);
+}
+
+// Real X input from xdotool on the private display.
+bool xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool focusGameWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
+        return false;
+    }
+    return xdotool("windowfocus --sync " + std::to_string(info.info.x11.window));
+}
+
+// Hands the real events to the game batch by batch, as the loop passes do, until `done` holds
+// at a frame's checks, within a bound.
+template <typename Done>
+bool drainUntil(Done done) {
+    const Uint64 giveUp = SDL_GetTicks64() + 3000;
+    SDL_Event event;
+    while (SDL_GetTicks64() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            windowProc(state, event);
+        }
+        if (done()) {
+            return true;
+        }
+        finishKeyFrame(state);
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+// I held while F1 makes a new window, then let go there: the camera must stop tilting.
+TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keydown i"));
+    ASSERT_TRUE(drainUntil([] { return state.keys['I']; }));
+    finishKeyFrame(state);
+    closeWindow(state);
+    ASSERT_TRUE(openWindow(state, startTitle, 800, 600, colourBits, false));
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keyup i"));
+    EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
+}
+
+// The X server's own keypad keys (the ones marked 4 and 8), NumLock off as a new server
+// starts, then on.
+TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keydown KP_Left"));
+    EXPECT_TRUE(drainUntil([] { return state.keys[keyLeft]; }));
+    ASSERT_TRUE(xdotool("keyup KP_Left"));
+    EXPECT_TRUE(drainUntil([] { return heldCount() == 0; }));
+
+    ASSERT_TRUE(xdotool("key Num_Lock"));
+    ASSERT_TRUE(xdotool("keydown KP_Up"));
+    const Uint64 quietUntil = SDL_GetTicks64() + 300;
+    drainUntil([quietUntil] { return heldCount() != 0 || SDL_GetTicks64() > quietUntil; });
+    EXPECT_EQ(heldCount(), 0);
+    ASSERT_TRUE(xdotool("keyup KP_Up"));
+    ASSERT_TRUE(xdotool("key Num_Lock"));
+    drainUntil([] { return true; });
 }
 
 struct ClickCase {
