@@ -20,6 +20,7 @@ WindowHandles handles;
 
 constexpr const char* startupCaption = "ERROR";
 constexpr const char* shutdownCaption = "SHUTDOWN ERROR";
+constexpr const char* noPixelFormatText = "Can't Find A Suitable PixelFormat.";
 
 bool failOpen(GameState& state, const char* text) {
     closeWindow(state);
@@ -87,13 +88,32 @@ bool showsWindows(const char* driver) {
     return true;
 }
 
+// An OpenGL window is made on a visual that suits the context; when none does, a plain window
+// can still be made, and that tells the two failures apart.
+const char* windowFailureText() {
+    SDL_Window* plain = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+    if (plain == nullptr) {
+        return "Window Creation Error.";
+    }
+    SDL_DestroyWindow(plain);
+    return noPixelFormatText;
+}
+
 } // namespace
 
 bool startVideo() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !showsWindows(SDL_GetCurrentVideoDriver()) ||
-        SDL_GL_LoadLibrary(nullptr) != 0) {
+    // A real fullscreen mode is left alone when another window takes the focus (a message box
+    // of the game's own, say): minimising it would pause the game behind a black screen.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !showsWindows(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         showErrorBox(startupCaption, "Failed To Register The Window Class.");
+        return false;
+    }
+    // A display without OpenGL (no GLX on the X server, say) has no pixel format to offer.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        showErrorBox(startupCaption, noPixelFormatText);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     // The game is played without touching input devices for long stretches.
@@ -127,7 +147,7 @@ bool openWindow(GameState& state, const char* title, int width, int height, int 
                          SDL_WINDOW_HIDDEN | (state.isFullscreen ? SDL_WINDOW_FULLSCREEN : 0);
     handles.window = SDL_CreateWindow(title, 0, 0, screen.width, screen.height, flags);
     if (handles.window == nullptr) {
-        return failOpen(state, "Window Creation Error.");
+        return failOpen(state, windowFailureText());
     }
     handles.windowId = SDL_GetWindowID(handles.window);
     if (state.isFullscreen && SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <vector>
 
 namespace zelvo::testing {
 
@@ -27,20 +28,25 @@ std::string readDisplayNumber(int fd) {
 
 } // namespace
 
-bool startPrivateDisplay(PrivateDisplay& display, const char* screen) {
+bool startPrivateDisplay(PrivateDisplay& display, const char* screen,
+                         std::initializer_list<const char*> options) {
     int fds[2];
     if (pipe(fds) != 0) {
         return false;
     }
+    // Made before the fork: the child only redirects and runs the server.
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<const char*> arguments = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten",
+                                          "tcp",  "-screen",    "0",        screen};
+    arguments.insert(arguments.end(), options);
+    arguments.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
         const int quiet = open("/dev/null", O_WRONLY);
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten", "tcp", "-screen",
-               "0", screen, static_cast<char*>(nullptr));
+        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(fds[1]);

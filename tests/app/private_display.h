@@ -2,6 +2,7 @@
 // so tests with a real window run on machines without a display.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 namespace zelvo::testing {
@@ -11,8 +12,10 @@ struct PrivateDisplay {
     std::string name; // ":N", also put in DISPLAY
 };
 
-// Starts Xvfb with the given screen ("800x600x24") and waits at most a few seconds for it.
-bool startPrivateDisplay(PrivateDisplay& display, const char* screen);
+// Starts Xvfb with the given screen ("800x600x24") and any further server options ("-extension",
+// "GLX" turns OpenGL off), and waits at most a few seconds for it.
+bool startPrivateDisplay(PrivateDisplay& display, const char* screen,
+                         std::initializer_list<const char*> options = {});
 void stopPrivateDisplay(PrivateDisplay& display);
 
 } // namespace zelvo::testing

@@ -109,5 +109,57 @@ wait_for 10 "frame after the way back" shows_a_frame "$w" "$shots/back_windowed.
 focus "$w"
 press Escape
 expect_exit 10 0
+
+# A held I tilts the camera a little every few frames, so a stuck one turns the whole scene:
+# two shots half a second apart then differ in far more than the turning ornament and the
+# falling block. Prints the differing pixels.
+differing_pixels() {
+    local w=$1 name=$2
+    import -window "$w" "$shots/$name-a.ppm" 2>/dev/null || return 1
+    sleep 0.5
+    import -window "$w" "$shots/$name-b.ppm" 2>/dev/null || return 1
+    compare -metric AE -fuzz 5% "$shots/$name-a.ppm" "$shots/$name-b.ppm" null: 2>&1 || true
+}
+max_still_pixels=$((640 * 480 / 20))
+
+echo "== 640x480x16: I held through F1 and let go in the fullscreen window"
+start_game
+wait_for $launch "game window" has_game_window
+w=$(game_window)
+wait_for 10 "first frame" shows_a_frame "$w" "$shots/before_hold.png"
+focus "$w"
+xdotool keydown i
+sleep 0.3
+press F1
+wait_for $launch "fullscreen game window" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
+w=$(game_window)
+focus "$w"
+sleep 0.3
+xdotool keyup i
+sleep 0.3
+moved=$(differing_pixels "$w" after_hold)
+echo "pixels changed in half a second after letting go: $moved (still below $max_still_pixels)"
+[ "$moved" -lt "$max_still_pixels" ] || fail "the camera goes on tilting after I was let go"
+
+echo "== 640x480x16: a window over the fullscreen game leaves it up and drawing"
+xmessage -name other-window "another program" &
+other_pid=$!
+started_pids+=("$other_pid")
+wait_for 10 "the other window" sh -c "xdotool search --onlyvisible --name other-window"
+focus "$(xdotool search --onlyvisible --name other-window | head -n 1)"
+sleep 0.5
+wm_state_is "$w" Normal || fail "the fullscreen game was minimised when it lost the focus"
+wait_for 5 "frames behind the other window" draws_new_frames "$w" "$shots/behind_other.ppm"
+kill "$other_pid"
+
+echo "== 640x480x16: taps as scripted input sends them, press and release together"
+focus "$w"
+xdotool key --delay 0 F1
+wait_for $launch "window after a tapped F1" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
+w=$(game_window)
+wait_for 5 "windowed state" not_fullscreen "$w"
+focus "$w"
+xdotool key --delay 0 Escape
+expect_exit 10 0
 stop_display
 echo "all window scenarios passed"

@@ -126,6 +126,18 @@ shows_a_frame() {
     [ "$colours" -gt 16 ]
 }
 
+# Two screenshots a moment apart differ, since the ornament turns every frame: a window that
+# only holds a stale picture (what a closed message box left behind, say) does not count. The
+# later one, a frame of the game, is kept in FILE.
+draws_new_frames() {
+    local w=$1 file=$2 earlier="${2%.*}-earlier.ppm" rc=0
+    import -window "$w" "$earlier" 2>/dev/null || return 1
+    sleep 0.05
+    shows_a_frame "$w" "$file" || return 1
+    compare -metric AE "$earlier" "$file" null: 2>/dev/null || rc=$?
+    [ "$rc" = 1 ]
+}
+
 # Presses a key the way a player does, held over a few frames.
 press() {
     xdotool keydown "$1"

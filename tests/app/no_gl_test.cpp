@@ -1,0 +1,78 @@
+// X servers the game cannot draw on: the player must read why. This program stands in for the
+// message boxes, so each report is recorded instead of waiting for an answer.
+#include "private_display.h"
+
+#include "app/frame_loop.h"
+#include "app/message_box.h"
+#include "app/window.h"
+
+#include "assets/error_report.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace zelvo {
+
+namespace {
+std::vector<std::string> shownTexts;
+} // namespace
+
+void showErrorBox(const char* caption, const char* text) {
+    shownTexts.push_back(std::string(caption) + ": " + text);
+}
+bool askYesNo(const char*, const char*) { return false; }
+void setMessageBoxOwner(SDL_Window*) {}
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    const char* screen;
+    std::initializer_list<const char*> options;
+    const char* report;
+};
+
+const ScreenCase screenCases[] = {
+    {"8-bit screen without GLX",
+     "640x480x8",
+     {"-extension", "GLX"},
+     "ERROR: Can't Find A Suitable PixelFormat."},
+    {"true-colour screen without GLX",
+     "640x480x24",
+     {"-extension", "GLX"},
+     "ERROR: Can't Find A Suitable PixelFormat."},
+    {"8-bit screen with GLX", "640x480x8", {}, "ERROR: Can't Find A Suitable PixelFormat."},
+    {"true-colour screen with GLX", "640x480x24", {}, "the game started"},
+};
+
+// Starts the game as it starts, up to its first window.
+std::vector<std::string> startOn(const ScreenCase& c) {
+    shownTexts.clear();
+    testing::PrivateDisplay display;
+    if (!testing::startPrivateDisplay(display, c.screen, c.options)) {
+        return {"no private display"};
+    }
+    GameState state;
+    FrameLoop loop;
+    if (startGame(loop, state)) {
+        shownTexts.push_back("the game started");
+        endGame(loop);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    testing::stopPrivateDisplay(display);
+    return shownTexts;
+}
+
+TEST(NoUsableOpenGl, IsReportedAsNoSuitablePixelFormat) {
+    for (const ScreenCase& c : screenCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(startOn(c), std::vector<std::string>{c.report});
+    }
+}
+
+} // namespace
+} // namespace zelvo
