@@ -3,6 +3,7 @@
 #include "game/game_state.h"
 #include "tools/headless/headless_run.h"
 #include "tools/headless/state_digest.h"
+#include "tools/headless/state_trail.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,32 @@ TEST(StateDigest, EveryFieldByItsOwnName) {
     EXPECT_EQ(field(json, "markLayer").substr(field(json, "markLayer").size() - 5), ",0,1]");
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+}
+
+// The fall layers are written bottom up under their heights, the random state as a plain number
+// and the trail as hex; a trail changes with any field it folds, wherever in the run.
+TEST(StateDigest, FallLayersRandomStateAndTrail) {
+    const auto state = std::make_unique<GameState>();
+    state->randomState = 4000000000u;
+    layerAtHeight(state->board, 1)[3] = SingleBlock;
+    layerAtHeight(state->board, 10)[784] = DoubleBlock;
+    std::ostringstream out;
+    writeStateDigest(out, *state, 1, 0xab12ull);
+    const std::string json = out.str();
+    EXPECT_EQ(field(json, "randomState"), "4000000000");
+    EXPECT_EQ(field(json, "fallLayer1").substr(0, 9), "[0,0,0,1,");
+    EXPECT_EQ(field(json, "fallLayer10").substr(field(json, "fallLayer10").size() - 5), ",0,2]");
+    EXPECT_EQ(arrayLength(field(json, "fallLayer5")), layerEntries);
+    EXPECT_EQ(field(json, "fallLayer11"), "<missing>");
+    EXPECT_EQ(field(json, "trail"), "\"ab12\"");
+
+    const std::uint64_t start = foldStateTrail(emptyStateTrail, *state);
+    EXPECT_EQ(foldStateTrail(emptyStateTrail, *state), start) << "the same state folds the same";
+    const auto moved = std::make_unique<GameState>(*state);
+    layerAtHeight(moved->board, 10)[784] = Empty;
+    layerAtHeight(moved->board, 9)[784] = DoubleBlock;
+    EXPECT_NE(foldStateTrail(emptyStateTrail, *moved), start) << "a block one layer lower";
+    EXPECT_NE(foldStateTrail(start, *state), start) << "every frame leaves its mark";
 }
 
 // Runs the real frame loop on offscreen Mesa and reads its digest back.

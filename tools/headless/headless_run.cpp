@@ -7,6 +7,7 @@
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "state_digest.h"
+#include "state_trail.h"
 #include "title_icon.h"
 #include "tools/offscreen/offscreen_context.h"
 #include "tools/offscreen/png_writer.h"
@@ -86,17 +87,18 @@ bool writeShots(const RunnerOptions& options, int frame, const OffscreenContext&
     return true;
 }
 
-bool writeDigest(const RunnerOptions& options, const GameState& state, std::ostream& err) {
+bool writeDigest(const RunnerOptions& options, const GameState& state, std::uint64_t trail,
+                 std::ostream& err) {
     if (options.digestPath.empty()) {
         return true;
     }
     if (options.digestPath == "-") {
-        writeStateDigest(std::cout, state, options.frames);
+        writeStateDigest(std::cout, state, options.frames, trail);
         std::cout.flush();
         return static_cast<bool>(std::cout);
     }
     std::ofstream file(options.digestPath);
-    writeStateDigest(file, state, options.frames);
+    writeStateDigest(file, state, options.frames, trail);
     file.close();
     if (!file) {
         err << "cannot write the digest " << options.digestPath << "\n";
@@ -107,7 +109,7 @@ bool writeDigest(const RunnerOptions& options, const GameState& state, std::ostr
 
 // The frames as the game's loop runs them: input, the frame, the swap, the keyboard controls.
 bool playFrames(const RunnerOptions& options, const Timeline& timeline, OffscreenContext& offscreen,
-                GameState& state, std::ostream& err) {
+                GameState& state, std::uint64_t& trail, std::ostream& err) {
     std::vector<std::uint8_t> rgb(options.shots.empty() ? 0 : offscreen.rgba.size() / 4 * 3);
     std::size_t next = 0;
     for (int frame = 1; frame <= options.frames; ++frame) {
@@ -123,6 +125,7 @@ bool playFrames(const RunnerOptions& options, const Timeline& timeline, Offscree
             return false;
         }
         applyKeyControls(state);
+        trail = foldStateTrail(trail, state);
     }
     return true;
 }
@@ -138,9 +141,10 @@ int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ost
             << "\n";
         return exitRunFailed;
     }
-    const bool played = playFrames(options, timeline, offscreen, *state, err);
+    std::uint64_t trail = emptyStateTrail;
+    const bool played = playFrames(options, timeline, offscreen, *state, trail, err);
     closeOffscreenContext(offscreen);
-    if (!played || !writeDigest(options, *state, err)) {
+    if (!played || !writeDigest(options, *state, trail, err)) {
         return exitRunFailed;
     }
     return exitDone;

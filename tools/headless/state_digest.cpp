@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 
 namespace zelvo {
@@ -76,7 +77,7 @@ std::array<int, 5> countCodes(const Layer& layer) {
 
 } // namespace
 
-void writeStateDigest(std::ostream& out, const GameState& state, int frames) {
+void writeStateDigest(std::ostream& out, const GameState& state, int frames, std::uint64_t trail) {
     out << "{\n  \"frames\": " << frames << ",\n";
     for (const Field& f : digestFields) {
         out << "  \"" << f.name << "\": ";
@@ -89,8 +90,15 @@ void writeStateDigest(std::ostream& out, const GameState& state, int frames) {
     }
     writeArray(out, "landedCounts", countCodes(state.board.landedLayer), false);
     writeArray(out, "landedLayer", state.board.landedLayer, false);
-    writeArray(out, "markLayer", state.board.markLayer, true);
-    out << "}\n";
+    writeArray(out, "markLayer", state.board.markLayer, false);
+    out << "  \"randomState\": " << state.randomState << ",\n";
+    for (int height = 1; height <= fallLayerCount; ++height) {
+        const std::string name = "fallLayer" + std::to_string(height);
+        writeArray(out, name.c_str(), layerAtHeight(state.board, height), false);
+    }
+    std::array<char, 17> hex{};
+    std::to_chars(hex.data(), hex.data() + 16, trail, 16);
+    out << "  \"trail\": \"" << hex.data() << "\"\n}\n";
 }
 
 } // namespace zelvo
