@@ -1,6 +1,9 @@
 #include "frame_loop.h"
 
 #include "key_state.h"
+#include "pads.h"
+#include "rumble.h"
+#include "settings.h"
 #include "window.h"
 #include "window_proc.h"
 
@@ -31,6 +34,7 @@ void drawOneFrame(FrameLoop& loop) {
     GameState& state = *loop.state;
     drawFrame(state);
     swapWindow();
+    rumbleForFrame(state);
     applyKeyControls(state);
     ++loop.framesDrawn;
     waitForNextFrame(loop.pacer);
@@ -59,6 +63,7 @@ bool startGame(FrameLoop& loop, GameState& state) {
     if (!startVideo()) {
         return false;
     }
+    startPads(loadSettings().rumble);
     const ScreenSize screen = screenSize();
     if (!openWindow(state, startTitle, screen.width, screen.height, colourBits, false)) {
         loop.ended = true;

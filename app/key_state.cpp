@@ -1,5 +1,7 @@
 #include "key_state.h"
 
+#include <bitset>
+
 namespace zelvo {
 
 namespace {
@@ -9,17 +11,29 @@ struct TapBook {
     std::array<bool, keyCount> releaseDue{};       // released since, to clear after the checks
 };
 
-// One key-down table is fed at a time, so one record of its taps serves the whole run.
+// One key-down table is fed at a time, so one record of its taps and holds serves the whole run.
 TapBook taps;
+std::array<std::bitset<keyCount>, keySourceCount> holds;
 
 bool isKey(int key) { return key >= 0 && key < keyCount; }
+bool isSource(int source) { return source >= 0 && source < keySourceCount; }
+
+bool anyoneHolds(int key) {
+    for (const std::bitset<keyCount>& source : holds) {
+        if (source[key]) {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
-void pressKey(GameState& state, int key) {
-    if (!isKey(key)) {
+void pressKey(GameState& state, int key, int source) {
+    if (!isKey(key) || !isSource(source)) {
         return;
     }
+    holds[source][key] = true;
     if (!state.keys[key]) {
         taps.pressedThisFrame[key] = true;
     }
@@ -27,8 +41,12 @@ void pressKey(GameState& state, int key) {
     taps.releaseDue[key] = false;
 }
 
-void releaseKey(GameState& state, int key) {
-    if (!isKey(key)) {
+void releaseKey(GameState& state, int key, int source) {
+    if (!isKey(key) || !isSource(source)) {
+        return;
+    }
+    holds[source][key] = false;
+    if (anyoneHolds(key)) {
         return;
     }
     if (taps.pressedThisFrame[key]) {
@@ -38,9 +56,23 @@ void releaseKey(GameState& state, int key) {
     state.keys[key] = false;
 }
 
+void releaseSourceKeys(GameState& state, int source) {
+    if (!isSource(source)) {
+        return;
+    }
+    for (int key = 0; key < keyCount; ++key) {
+        if (holds[source][key]) {
+            releaseKey(state, key, source);
+        }
+    }
+}
+
 void releaseAllKeys(GameState& state) {
     state.keys.fill(false);
     taps = TapBook{};
+    for (std::bitset<keyCount>& source : holds) {
+        source.reset();
+    }
 }
 
 void finishKeyFrame(GameState& state) {

@@ -1,6 +1,9 @@
 // The one place that keeps the key-down table: every press and release the platform sees goes
 // through here, whatever device or window it came from.
 //
+// Sources: the keyboard and every connected pad hold entries of their own, and an entry is down
+// while any of them holds it, so letting go on one never lifts what another still holds.
+//
 // Held keys: a press sets the key's entry and a release clears it at once.
 // Taps: a key pressed since the last frame's checks stays set through the next checks (Escape,
 // F1 and the keyboard controls) even when its release arrived in the same batch of events, as
@@ -12,9 +15,19 @@
 
 namespace zelvo {
 
+constexpr int maxPads = 8;
+constexpr int keyboardSource = 0;
+constexpr int keySourceCount = 1 + maxPads;
+
+// The source of the pad in slot 0..maxPads-1.
+constexpr int padSource(int slot) { return 1 + slot; }
+
 // key is a game key code, 0..keyCount-1; other values are ignored.
-void pressKey(GameState& state, int key);
-void releaseKey(GameState& state, int key);
+void pressKey(GameState& state, int key, int source = keyboardSource);
+void releaseKey(GameState& state, int key, int source = keyboardSource);
+
+// Lets go of everything one source holds, as a pad does when it is unplugged.
+void releaseSourceKeys(GameState& state, int source);
 
 // Clears every entry at once, taps included: the focus went elsewhere, and the releases of the
 // keys held now will go there too.

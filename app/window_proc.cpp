@@ -2,6 +2,7 @@
 
 #include "key_map.h"
 #include "key_state.h"
+#include "pads.h"
 #include "window.h"
 
 #include "game/left_click.h"
@@ -86,7 +87,7 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
         resizeToDrawable();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
-        // The key-up of a key held now goes to another window.
+        // The key-up of a key held now goes to another window, and pads are not heard there.
         releaseEveryKey(state);
         break;
     case SDL_WINDOWEVENT_CLOSE:
@@ -111,6 +112,13 @@ EventResult windowProc(GameState& state, const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         recordKey(state, event.key);
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+        onPadEvent(state, event);
         break;
     case SDL_MOUSEBUTTONDOWN:
         if (isCurrentWindow(event.button.windowID) && event.button.button == SDL_BUTTON_LEFT) {

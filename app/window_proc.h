@@ -9,9 +9,10 @@ namespace zelvo {
 
 enum class EventResult { keepRunning, quit };
 
-// Keys fill the key-down table (through key_state.h), minimising pauses and restoring resumes,
-// a resize sets the view, a left click takes its share of the input counter, closing the window
-// quits. Events of a window already closed are ignored, except key releases, which always count.
+// Keys and pads fill the key-down table (through key_state.h), pads come and go, minimising
+// pauses and restoring resumes, a resize sets the view, a left click takes its share of the input
+// counter, closing the window quits. Events of a window already closed are ignored, except key
+// releases, which always count.
 EventResult windowProc(GameState& state, const SDL_Event& event);
 
 } // namespace zelvo

@@ -1,0 +1,161 @@
+#include "pads.h"
+
+#include "key_state.h"
+#include "pad_map.h"
+
+#include <bitset>
+
+namespace zelvo {
+
+namespace {
+
+struct PadSlot {
+    SDL_GameController* controller = nullptr;
+    SDL_JoystickID id = -1;
+    std::bitset<padControlCount> down; // which controls of the map are pressed on the pad
+};
+
+std::array<PadSlot, maxPads> slots;
+bool rumbleOn = true;
+
+int slotOf(SDL_JoystickID id) {
+    for (int slot = 0; slot < maxPads; ++slot) {
+        if (slots[slot].controller != nullptr && slots[slot].id == id) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+// Pads beyond the last slot stay unopened: they simply do nothing.
+void plugIn(int deviceIndex) {
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (id < 0 || slotOf(id) >= 0) {
+        return;
+    }
+    for (PadSlot& slot : slots) {
+        if (slot.controller == nullptr) {
+            slot.controller = SDL_GameControllerOpen(deviceIndex);
+            slot.id = id;
+            slot.down.reset();
+            return;
+        }
+    }
+}
+
+void unplug(GameState& state, SDL_JoystickID id) {
+    const int slot = slotOf(id);
+    if (slot < 0) {
+        return;
+    }
+    releaseSourceKeys(state, padSource(slot));
+    SDL_GameControllerClose(slots[slot].controller);
+    slots[slot] = PadSlot{};
+}
+
+// A key stays held while any control of the pad that presses it is down, so letting go of the
+// stick leaves the D-pad's hold alone.
+bool stillPressed(const PadSlot& pad, int key) {
+    for (int control = 0; control < padControlCount; ++control) {
+        if (pad.down[control] && padControls[control].key == key) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void setControl(GameState& state, int slot, int control, bool down) {
+    PadSlot& pad = slots[slot];
+    if (pad.down[control] == down) {
+        return;
+    }
+    pad.down[control] = down;
+    const int key = padControls[control].key;
+    if (down && state.isActive) {
+        pressKey(state, key, padSource(slot));
+    } else if (!down && !stillPressed(pad, key)) {
+        releaseKey(state, key, padSource(slot));
+    }
+}
+
+// Past the dead zone to press; once pressed, held until back inside the smaller release zone.
+bool axisPressed(const PadControl& control, bool wasDown, int value) {
+    const DeadZone zone = control.input == PadInput::trigger ? triggerDeadZone : stickDeadZone;
+    const int percent = wasDown ? zone.releasePercent : zone.pressPercent;
+    return value * control.direction * 100 > percent * SDL_JOYSTICK_AXIS_MAX;
+}
+
+void onButton(GameState& state, const SDL_ControllerButtonEvent& event) {
+    const int slot = slotOf(event.which);
+    if (slot < 0) {
+        return;
+    }
+    for (int control = 0; control < padControlCount; ++control) {
+        const PadControl& mapped = padControls[control];
+        if (mapped.input == PadInput::button && mapped.control == event.button) {
+            setControl(state, slot, control, event.state == SDL_PRESSED);
+        }
+    }
+}
+
+void onAxis(GameState& state, const SDL_ControllerAxisEvent& event) {
+    const int slot = slotOf(event.which);
+    if (slot < 0) {
+        return;
+    }
+    for (int control = 0; control < padControlCount; ++control) {
+        const PadControl& mapped = padControls[control];
+        if (mapped.input != PadInput::button && mapped.control == event.axis) {
+            const bool wasDown = slots[slot].down[control];
+            setControl(state, slot, control, axisPressed(mapped, wasDown, event.value));
+        }
+    }
+}
+
+} // namespace
+
+void startPads(bool rumble) {
+    rumbleOn = rumble;
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void onPadEvent(GameState& state, const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_CONTROLLERDEVICEADDED:
+        plugIn(event.cdevice.which);
+        break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        unplug(state, event.cdevice.which);
+        break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        onButton(state, event.cbutton);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        onAxis(state, event.caxis);
+        break;
+    default:
+        break;
+    }
+}
+
+int connectedPadCount() {
+    int count = 0;
+    for (const PadSlot& slot : slots) {
+        count += slot.controller != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
+void pulsePads(Uint16 low, Uint16 high, Uint32 milliseconds) {
+    if (!rumbleOn) {
+        return;
+    }
+    for (const PadSlot& slot : slots) {
+        if (slot.controller != nullptr) {
+            SDL_GameControllerRumble(slot.controller, low, high, milliseconds);
+        }
+    }
+}
+
+} // namespace zelvo

@@ -1,0 +1,28 @@
+// Game controllers, plugged in and out at any time: each connected pad holds the game's keys
+// through the controls of the pad map, and lets go of them all when it goes.
+#pragma once
+
+#include "game/game_state.h"
+
+#include <SDL.h>
+
+namespace zelvo {
+
+// Starts the controller system with SDL's own controller database, which the player can
+// extend through SDL_GAMECONTROLLERCONFIG. Pads already connected arrive as events, like any
+// plugged in later. Without the system the game is simply played without pads. `rumble` is the
+// player's choice from the settings file.
+void startPads(bool rumble);
+
+// Plugging in, unplugging, a button or an axis of a pad. Presses count only while the game is
+// active (not minimised); releases always do, so nothing stays held.
+void onPadEvent(GameState& state, const SDL_Event& event);
+
+// The number of pads in play.
+int connectedPadCount();
+
+// A pulse of the given strengths (0..65535 for the low and the high motor) on every pad that
+// can rumble, unless the player has turned rumble off.
+void pulsePads(Uint16 low, Uint16 high, Uint32 milliseconds);
+
+} // namespace zelvo

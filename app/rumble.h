@@ -1,0 +1,19 @@
+// The pads answer what happens on the board: a short, light pulse when a square clears and a
+// longer, stronger one when a level is completed and its next board dealt.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace zelvo {
+
+enum class RumbleCue { none, squareCleared, levelCompleted };
+
+// What the frame just drawn asks of the pads, read from the events it recorded. A completion
+// counts once, in the frame that deals the next board: while the new-game panel waits for a
+// level, the empty board reports its completion in every frame.
+RumbleCue rumbleCueOf(const PlayEvents& events);
+
+// Runs once after every drawn frame.
+void rumbleForFrame(const GameState& state);
+
+} // namespace zelvo
