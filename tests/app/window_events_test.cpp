@@ -1,9 +1,11 @@
 // The event translation of the real window layer: real SDL events into the game state, with a
 // real window and GL context on a private display.
 #include "private_display.h"
+#include "virtual_pad.h"
 
 #include "app/frame_loop.h"
 #include "app/key_state.h"
+#include "app/pads.h"
 #include "app/window.h"
 #include "app/window_proc.h"
 
@@ -31,6 +33,7 @@ protected:
         ASSERT_TRUE(testing::startPrivateDisplay(display, "800x600x24"));
         ASSERT_TRUE(startVideo());
         ASSERT_TRUE(openWindow(state, startTitle, 800, 600, colourBits, false));
+        startPads(true);
     }
     static void TearDownTestSuite() {
         closeWindow(state);
@@ -467,6 +470,67 @@ TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
     EXPECT_GE(depthBits, 16);
     EXPECT_GE(red + green + blue, 16);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// One pass of the loop that checks no key.
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        windowProc(state, event);
+    }
+    finishKeyFrame(state);
+}
+
+// SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
+bool waitForKeyboardFocus() {
+    SDL_SetWindowInputFocus(currentWindow());
+    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    while (SDL_GetTicks64() < giveUp) {
+        drainEvents();
+        if (SDL_GetKeyboardFocus() == currentWindow()) {
+            return true;
+        }
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+TEST_F(WindowEvents, LosingFocusLetsGoOfWhatPadsHoldAndMinimisingSilencesThem) {
+    ASSERT_TRUE(waitForKeyboardFocus());
+    testing::VirtualPad pad;
+    ASSERT_TRUE(testing::attachPad(pad, "Zelvo virtual pad"));
+    drainEvents();
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, -1.0);
+    drainEvents();
+    EXPECT_TRUE(state.keys[keyUp]);
+    EXPECT_TRUE(state.keys['O']);
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(heldCount(), 0);
+
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
+    drainEvents();
+    ASSERT_TRUE(waitForKeyboardFocus());
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    drainEvents();
+    EXPECT_FALSE(state.keys['D']);
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+    drainEvents();
+    EXPECT_FALSE(state.keys['D']);
+    EXPECT_TRUE(state.keys['1']);
+    testing::detachPad(pad);
+    drainEvents();
+    EXPECT_EQ(heldCount(), 0);
 }
 
 } // namespace
