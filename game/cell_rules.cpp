@@ -57,6 +57,7 @@ void applyCellRules(GameState& state, CellIndex c) {
 
 void checkLevelComplete(GameState& state) {
     if (state.targetCount != 0) {
+        state.completionRepeats = false;
         return;
     }
     recordPlayEvent(state.events, PlayEventKind::levelCompleted);
@@ -64,7 +65,11 @@ void checkLevelComplete(GameState& state) {
         recordPlayEvent(state.events, PlayEventKind::panelShown);
     }
     state.regenPending = 1;
-    if (state.textureSet == 1 || state.textureSet == 2) {
+    // The colours swap once per completed level. A completion that repeats frame after frame
+    // (level 0 deals no board) would otherwise flash the whole screen at 30 Hz.
+    const bool swapColours = !state.completionRepeats;
+    state.completionRepeats = true;
+    if (swapColours && (state.textureSet == 1 || state.textureSet == 2)) {
         state.textureSet = 3 - state.textureSet;
         recordPlayEvent(state.events, PlayEventKind::textureChanged);
     }
@@ -78,6 +83,7 @@ void regenerateBoard(GameState& state) {
         return;
     }
     dealBoard(state, levelLayouts[state.level]);
+    state.completionRepeats = false;
     recordPlayEvent(state.events, PlayEventKind::boardDealt);
     if (state.regenPending != 0) {
         recordPlayEvent(state.events, PlayEventKind::panelWithdrawn);

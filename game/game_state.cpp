@@ -16,6 +16,7 @@ void initGameState(GameState& state) {
     state.level = 1;
     state.hitFlash = 0;
     state.targetCount = 0;
+    state.completionRepeats = false;
     dealBoard(state, firstBoardLayout);
     recordPlayEvent(state.events, PlayEventKind::boardDealt);
 }

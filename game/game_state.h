@@ -56,6 +56,9 @@ struct GameState {
     int textureSet = 2;      // texture variant 1..4
     int regenPending = 0;    // 1 = deal a new board this frame and show the new-game panel
     int hitFlash = 0;        // 0 = no flash; 1..100 while the flash plank shows
+    // The last board pass found no Target either, and no board has been dealt since: the same
+    // completion goes on (at level 0 it repeats every frame until a level is chosen).
+    bool completionRepeats = false;
     std::array<bool, keyCount> keys{};
     int inputTimer = 0;      // throttle shared by mouse, keys and left clicks
     float lastMouseX = 0.0f; // pointer position seen by the last steering check

@@ -152,14 +152,30 @@ TEST_F(CellRulesTest, LevelCompletionAdvancesLevelSwapsVariantsAndDeals) {
     }
 }
 
-TEST_F(CellRulesTest, LevelZeroCompletesEveryFrameTogglingTheVariant) {
+// Level 0 deals no board, so the completion repeats in every frame: the variant swaps at the
+// first only, while the panel and the request stay, until a level is chosen.
+TEST_F(CellRulesTest, LevelZeroCompletionRepeatsButSwapsTheVariantOnce) {
+    placeGroup(300);
     state.level = 0;
     state.textureSet = 1;
+    runLogicFrame(state, 0, 0);
+    EXPECT_EQ(state.textureSet, 1) << "no completion while a Target stands";
+    clearBoard();
     for (int frame = 0; frame < 4; ++frame) {
         runLogicFrame(state, 0, 0);
-        EXPECT_EQ(state.textureSet, frame % 2 == 0 ? 2 : 1);
+        EXPECT_EQ(state.textureSet, 2) << "frame " << frame;
         EXPECT_EQ(state.regenPending, 1);
+        EXPECT_EQ(state.level, 0);
     }
+    state.level = 2; // chosen: the next frame advances it and deals
+    runLogicFrame(state, 0, 0);
+    EXPECT_EQ(state.level, 3);
+    EXPECT_EQ(state.regenPending, 0);
+    EXPECT_EQ(state.textureSet, 2);
+    clearBoard(); // the next level's completion swaps again
+    runLogicFrame(state, 0, 0);
+    EXPECT_EQ(state.textureSet, 1);
+    EXPECT_EQ(state.level, 4);
 }
 
 TEST_F(CellRulesTest, SpawnInAGravityFrameIsLoweredAtOnce) {
