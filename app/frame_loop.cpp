@@ -32,7 +32,7 @@ bool drainEvents(FrameLoop& loop) {
 
 void drawOneFrame(FrameLoop& loop) {
     GameState& state = *loop.state;
-    drawFrame(state);
+    drawFrame(state, loop.renderOptions);
     swapWindow();
     rumbleForFrame(state);
     applyKeyControls(state);
@@ -56,9 +56,10 @@ bool toggleFullscreen(FrameLoop& loop) {
 
 } // namespace
 
-bool startGame(FrameLoop& loop, GameState& state) {
+bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options) {
     loop = FrameLoop{};
     loop.state = &state;
+    loop.renderOptions = options;
     state.isFullscreen = false;
     if (!startVideo()) {
         return false;
@@ -105,9 +106,16 @@ int endGame(FrameLoop& loop) {
     return 0;
 }
 
+RenderOptions renderOptionsFrom(const Settings& settings) {
+    RenderOptions options;
+    options.backdrop =
+        settings.backdrop == BackdropMode::wide ? BackdropFit::wide : BackdropFit::classic;
+    return options;
+}
+
 int runGame(GameState& state) {
     FrameLoop loop;
-    if (!startGame(loop, state)) {
+    if (!startGame(loop, state, renderOptionsFrom(loadSettings()))) {
         return endGame(loop);
     }
     while (runLoopPass(loop)) {

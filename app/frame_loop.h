@@ -3,8 +3,10 @@
 #pragma once
 
 #include "frame_pacer.h"
+#include "settings.h"
 
 #include "game/game_state.h"
+#include "render/render_options.h"
 
 namespace zelvo {
 
@@ -13,6 +15,7 @@ constexpr const char* toggledTitle = "Kovu's OpenGL Framework";
 
 struct FrameLoop {
     GameState* state = nullptr;
+    RenderOptions renderOptions; // from the player's settings, read once at start
     FramePacer pacer;
     bool quitRequested = false;
     bool ended = false;
@@ -20,7 +23,7 @@ struct FrameLoop {
 };
 
 // Opens the first window at the screen's size. False when it could not (already reported).
-bool startGame(FrameLoop& loop, GameState& state);
+bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options = {});
 
 // One pass: drains the events, draws and paces one frame while the window is not minimised
 // (waits for events while it is), then handles F1. False once the game has ended.
@@ -29,7 +32,10 @@ bool runLoopPass(FrameLoop& loop);
 // Closes what is still open. Returns the exit code.
 int endGame(FrameLoop& loop);
 
-// The whole run, from the first window to the exit code.
+// How the player's settings ask for the frame to be drawn.
+RenderOptions renderOptionsFrom(const Settings& settings);
+
+// The whole run, from the first window to the exit code, with the player's settings.
 int runGame(GameState& state);
 
 } // namespace zelvo

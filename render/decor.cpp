@@ -3,7 +3,6 @@
 #include "assets/mesh_lists.h"
 #include "game/logic_frame.h"
 #include "surface_textures.h"
-#include "textured_quads.h"
 
 #include <GL/gl.h>
 
@@ -43,16 +42,6 @@ void drawDecorObject(const DecorObject& object, const GameState& state) {
     glPopMatrix();
 }
 
-// 109 wide and 83.2 high at depth 90.5: behind everything, inside the far plane. Its normal
-// points up, so the two lights graze it and it stays dim.
-constexpr float backdropDepth = -90.0f;
-constexpr std::array<Quad, 1> backdropQuad{{{{
-    {0.0f, 0.0f, -54.5f, -46.6f, -0.5f},
-    {1.0f, 0.0f, -54.5f, 36.6f, -0.5f},
-    {1.0f, 1.0f, 54.5f, 36.6f, -0.5f},
-    {0.0f, 1.0f, 54.5f, -46.6f, -0.5f},
-}}}};
-
 } // namespace
 
 void drawDecor(GameState& state) {
@@ -62,14 +51,6 @@ void drawDecor(GameState& state) {
         }
         drawDecorObject(object, state);
     }
-}
-
-void drawBackdrop(int textureSet) {
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, backdropDepth);
-    bindSurface(Surface::Backdrop, textureSet);
-    drawQuads(upNormal, backdropQuad);
-    glPopMatrix();
 }
 
 } // namespace zelvo

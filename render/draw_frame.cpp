@@ -1,5 +1,6 @@
 #include "draw_frame.h"
 
+#include "backdrop.h"
 #include "board_pass.h"
 #include "camera.h"
 #include "decor.h"
@@ -42,13 +43,13 @@ void drawBoard(GameState& state) {
 
 } // namespace
 
-bool drawFrame(GameState& state) {
+bool drawFrame(GameState& state, const RenderOptions& options) {
     clearPlayEvents(state.events);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
     drawDecor(state);
-    drawBackdrop(state.textureSet);
+    drawBackdrop(state.textureSet, options.backdrop);
     drawGround(state);
     recordShapeLists();
     drawBoard(state);

@@ -89,7 +89,7 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
         std::vector<const char*> args;
         const char* fault;
     };
-    const std::array<Case, 9> cases{{
+    const std::array<Case, 11> cases{{
         {{}, "--frames N is required"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-1"}, "--frames takes a whole number"},
@@ -99,6 +99,8 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
         {{"--frames", "3", "--shot", "4=a.png"}, "the frame must be 1..3"},
         {{"--frames", "3", "--shot", "2="}, "--shot takes FRAME=PATH.png"},
         {{"--frames", "3", "--fullscreen"}, "unknown option --fullscreen"},
+        {{"--frames", "3", "--backdrop", "Wide"}, "--backdrop takes classic or wide"},
+        {{"--frames", "3", "--backdrop"}, "--backdrop needs a value"},
     }};
     for (const Case& c : cases) {
         std::vector<const char*> argv{"zelvo3d-headless"};
@@ -112,9 +114,10 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
 }
 
 TEST(RunnerOptions, EveryOptionIsRead) {
-    const std::array<const char*, 13> argv{
+    const std::array<const char*, 15> argv{
         "zelvo3d-headless", "--frames", "40",     "--size",   "320x200",  "--timeline", "t.txt",
-        "--shot",           "1=a.png",  "--shot", "40=b.png", "--digest", "-"};
+        "--shot",           "1=a.png",  "--shot", "40=b.png", "--digest", "-",
+        "--backdrop",       "wide"};
     RunnerOptions options;
     std::string error;
     ASSERT_TRUE(parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error))
@@ -127,6 +130,15 @@ TEST(RunnerOptions, EveryOptionIsRead) {
     EXPECT_EQ(options.shots[1].frame, 40);
     EXPECT_EQ(options.shots[1].path, "b.png");
     EXPECT_EQ(options.digestPath, "-");
+    EXPECT_EQ(options.render.backdrop, BackdropFit::wide);
+}
+
+TEST(RunnerOptions, TheBackdropIsClassicUnlessAskedOtherwise) {
+    const std::array<const char*, 3> argv{"zelvo3d-headless", "--frames", "1"};
+    RunnerOptions options;
+    std::string error;
+    ASSERT_TRUE(parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error));
+    EXPECT_EQ(options.render.backdrop, BackdropFit::classic);
 }
 
 } // namespace

@@ -119,7 +119,7 @@ bool playFrames(const RunnerOptions& options, const Timeline& timeline, Offscree
                 return false;
             }
         }
-        drawFrame(state);
+        drawFrame(state, options.render);
         finishOffscreenFrame(offscreen);
         if (!writeShots(options, frame, offscreen, rgb, err)) {
             return false;

@@ -35,8 +35,16 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
-constexpr std::string_view optionNames[] = {"--frames", "--size",   "--timeline",
-                                            "--shot",   "--digest", "--icon"};
+constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline", "--shot",
+                                            "--digest", "--icon", "--backdrop"};
+
+bool parseBackdrop(std::string_view word, BackdropFit& fit) {
+    if (word == "classic" || word == "wide") {
+        fit = word == "wide" ? BackdropFit::wide : BackdropFit::classic;
+        return true;
+    }
+    return false;
+}
 
 bool parseOption(std::string_view name, const char* value, RunnerOptions& options,
                  std::string& error) {
@@ -70,6 +78,11 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
         options.shots.push_back(shot);
     } else if (name == "--icon") {
         options.iconPath = value;
+    } else if (name == "--backdrop") {
+        if (!parseBackdrop(value, options.render.backdrop)) {
+            error = "--backdrop takes classic or wide, not \"" + std::string(value) + "\"";
+            return false;
+        }
     } else {
         options.digestPath = value;
     }
@@ -113,6 +126,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
 const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
+                        [--backdrop classic|wide]
        zelvo3d-headless --icon PATH.png
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
@@ -131,6 +145,9 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
                         before anything is drawn, naming its line number
   --shot FRAME=PATH     write the picture of frame FRAME (1..N) as a PNG; may repeat
   --digest PATH         after the last frame write the game state as JSON; '-' is stdout
+  --backdrop FIT        classic (default): the backdrop as designed, black at the sides of a
+                        wide view; wide: continued to every edge, as "backdrop = wide" in the
+                        settings file gives it
   --icon PATH           instead of playing, draw the 256x256 desktop icon (the title
                         lettering over the backdrop) as a PNG
   --help                this text

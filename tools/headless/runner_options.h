@@ -1,6 +1,8 @@
 // The headless runner's command line.
 #pragma once
 
+#include "render/render_options.h"
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@ struct RunnerOptions {
     std::vector<ScreenshotRequest> shots;
     std::string digestPath; // "-" is standard output; empty writes none
     std::string iconPath;   // set: draw the desktop icon instead of playing
+    RenderOptions render;   // as the player's settings would give them
     bool help = false;
 };
 

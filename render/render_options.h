@@ -1,0 +1,16 @@
+// The few ways of drawing the frame that a player may choose; the defaults draw the game as it
+// was designed. The platform layer reads them from the player's settings and hands them in.
+#pragma once
+
+namespace zelvo {
+
+enum class BackdropFit {
+    classic, // the backdrop's own quad, which leaves the sides of a wide view black
+    wide,    // the quad extended to every edge of the view, the picture continued with it
+};
+
+struct RenderOptions {
+    BackdropFit backdrop = BackdropFit::classic;
+};
+
+} // namespace zelvo
