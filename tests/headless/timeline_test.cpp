@@ -115,9 +115,9 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
 
 TEST(RunnerOptions, EveryOptionIsRead) {
     const std::array<const char*, 15> argv{
-        "zelvo3d-headless", "--frames", "40",     "--size",   "320x200",  "--timeline", "t.txt",
-        "--shot",           "1=a.png",  "--shot", "40=b.png", "--digest", "-",
-        "--backdrop",       "wide"};
+        "zelvo3d-headless", "--frames", "40",     "--size",     "320x200",
+        "--timeline",       "t.txt",    "--shot", "1=a.png",    "--shot",
+        "40=b.png",         "--digest", "-",      "--backdrop", "wide"};
     RunnerOptions options;
     std::string error;
     ASSERT_TRUE(parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error))

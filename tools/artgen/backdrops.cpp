@@ -22,8 +22,21 @@ void paintScreen(Canvas& canvas, Scene scene) {
     canvas.fill([&](float s, float t) { return scene(ScreenPoint{t, s}); });
 }
 
+// The wide backdrop repeats the picture across, so the right edge runs on into the left: every
+// distance across is taken the short way round, and a glow near one edge shows at the other.
+float across(float x, float cx) {
+    const float d = x - cx;
+    return d - std::round(d);
+}
+
 float distance(ScreenPoint p, float cx, float cy) {
-    return std::hypot((p.x - cx) * quadWidth, (p.y - cy) * quadHeight);
+    return std::hypot(across(p.x, cx) * quadWidth, (p.y - cy) * quadHeight);
+}
+
+// The small lettering stands in front of the upper sky, from a little above the board's far
+// edge to a little below the title; clouds keep below it, near the horizon.
+float cloudBand(float y, float low, float high) {
+    return smoothstep(low, low + 0.06f, y) * smoothstep(high, high - 0.06f, y);
 }
 
 // A range of hills: its ridge height at x, between base and base + height.
@@ -31,8 +44,9 @@ float ridge(float x, float base, float height, std::uint32_t seed) {
     return base + height * tilingFbm(x, 0.5f, 3, 4, seed);
 }
 
-Colour sky(ScreenPoint p, Colour horizon, Colour zenith, float horizonY) {
-    return mix(horizon, zenith, smoothstep(horizonY, 1.05f, p.y));
+// Light at the horizon, deepening upwards; by skyDeepY it is all zenith.
+Colour sky(ScreenPoint p, Colour horizon, Colour zenith, float horizonY, float skyDeepY) {
+    return mix(horizon, zenith, smoothstep(horizonY, skyDeepY, p.y));
 }
 
 Colour withStars(Colour c, ScreenPoint p, float fromY, std::uint32_t seed) {
@@ -68,21 +82,23 @@ Colour sea(ScreenPoint p, Colour deep, Colour shine, float horizonY, float glint
     const float lines = 0.5f + 0.5f * std::sin(60.0f / (0.15f + depth) * p.y + 6 * swell);
     c = scale(c, 0.93f + 0.1f * lines);
     // The path of light under the moon or the sun, broken by the swells.
-    const float path = std::exp(-std::pow((p.x - glintX) / (0.03f + 0.1f * depth), 2.0f));
+    const float path = std::exp(-std::pow(across(p.x, glintX) / (0.03f + 0.1f * depth), 2.0f));
     return mix(c, shine, 0.8f * path * smoothstep(0.45f, 0.75f, lines + 0.3f * swell));
 }
 
 } // namespace
 
+// The sun and the moons stand in the middle third, between the board and the title, so that a
+// wide view, which shows a third of the picture again at each side, shows them only once.
 void paintGardenMorning(Canvas& canvas) {
     const Colour layers[3] = {hex(0x8DB8A4), hex(0x5E9A80), hex(0x3B7460)};
     paintScreen(canvas, [&](ScreenPoint p) {
-        Colour c = sky(p, hex(0xF6E2C4), hex(0x8FBAD8), 0.3f);
-        const float sun = distance(p, 0.7f, 0.62f);
-        c = mix(c, hex(0xFFF7E4), std::exp(-sun / 9.0f) * 0.8f);
+        Colour c = sky(p, hex(0xF6E2C4), hex(0x3F78A8), 0.3f, 0.72f);
+        const float sun = distance(p, 0.56f, 0.75f);
+        c = mix(c, hex(0xFFF7E4), std::exp(-sun / 6.0f) * 0.8f);
         const float cloud = tilingFbm(p.x * 1.0f, p.y * 3.0f, 3, 5, 5u);
         c = mix(c, hex(0xFFFFFF),
-                0.45f * smoothstep(0.55f, 0.75f, cloud) * smoothstep(0.5f, 0.7f, p.y));
+                0.45f * smoothstep(0.55f, 0.75f, cloud) * cloudBand(p.y, 0.4f, 0.62f));
         return hills(c, p, layers, hex(0xE8E4D2));
     });
 }
@@ -90,10 +106,10 @@ void paintGardenMorning(Canvas& canvas) {
 void paintGardenDusk(Canvas& canvas) {
     const Colour layers[3] = {hex(0x6D6488), hex(0x4C4A6E), hex(0x2F3C50)};
     paintScreen(canvas, [&](ScreenPoint p) {
-        Colour c = sky(p, hex(0xF2B89A), hex(0x4B4C86), 0.28f);
+        Colour c = sky(p, hex(0xF2B89A), hex(0x3E3E76), 0.28f, 0.9f);
         c = withStars(c, p, 0.65f, 23u);
-        const float moon = distance(p, 0.25f, 0.76f);
-        const float bite = distance(p, 0.262f, 0.785f);
+        const float moon = distance(p, 0.6f, 0.75f);
+        const float bite = distance(p, 0.612f, 0.775f);
         if (moon < 3.2f && bite > 3.0f) {
             c = hex(0xFFF1CF);
         }
@@ -106,11 +122,11 @@ void paintSeaNight(Canvas& canvas) {
     paintScreen(canvas, [&](ScreenPoint p) {
         constexpr float horizon = 0.36f;
         if (p.y < horizon) {
-            return sea(p, hex(0x0E2240), hex(0xBFD8F0), horizon, 0.3f, 41u);
+            return sea(p, hex(0x0E2240), hex(0xBFD8F0), horizon, 0.42f, 41u);
         }
-        Colour c = sky(p, hex(0x2D6A8A), hex(0x101A44), horizon);
+        Colour c = sky(p, hex(0x2D6A8A), hex(0x101A44), horizon, 1.05f);
         c = withStars(c, p, 0.45f, 31u);
-        const float moon = distance(p, 0.3f, 0.74f);
+        const float moon = distance(p, 0.42f, 0.75f);
         c = mix(c, hex(0xBCD4EA), 0.35f * std::exp(-moon / 8.0f));
         if (moon < 4.0f) {
             const float crater = tilingFbm(p.x * 8, p.y * 8, 4, 3, 9u);
@@ -126,9 +142,9 @@ void paintSeaDawn(Canvas& canvas) {
         if (p.y < horizon) {
             return sea(p, hex(0x3E4C78), hex(0xFFD3B0), horizon, 0.62f, 43u);
         }
-        Colour c = sky(p, hex(0xFFC7A0), hex(0x6A6AA8), horizon);
+        Colour c = sky(p, hex(0xFFC7A0), hex(0x4A4A8A), horizon, 0.8f);
         const float sun = distance(p, 0.62f, horizon);
-        c = mix(c, hex(0xFFF0D8), std::exp(-sun / 10.0f) * 0.7f);
+        c = mix(c, hex(0xFFF0D8), std::exp(-sun / 8.0f) * 0.7f);
         if (sun < 6.0f) {
             c = hex(0xFFF4E0);
         }
@@ -140,7 +156,7 @@ void paintSeaDawn(Canvas& canvas) {
         }
         const float cloud = tilingFbm(p.x * 1.0f, p.y * 4.0f, 3, 5, 7u);
         return mix(c, hex(0xFFE2D0),
-                   0.4f * smoothstep(0.58f, 0.78f, cloud) * smoothstep(0.45f, 0.6f, p.y));
+                   0.4f * smoothstep(0.58f, 0.78f, cloud) * cloudBand(p.y, 0.4f, 0.6f));
     });
 }
 
