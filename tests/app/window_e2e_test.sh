@@ -162,4 +162,33 @@ focus "$w"
 xdotool key --delay 0 Escape
 expect_exit 10 0
 stop_display
+# The brightest a strip at the left edge of the window gets, 0..1, half way down.
+left_edge_brightness() {
+    convert "$1" -crop 40x200+0+350 +repage -colorspace Gray -format '%[fx:maxima]' info:
+}
+
+echo "== 1600x900: the backdrop as the player's settings file asks"
+start_display 1600x900x24
+config=$(mktemp -d)
+mkdir -p "$config/zelvo3d"
+for fit in classic wide; do
+    printf 'backdrop = %s\n' "$fit" >"$config/zelvo3d/settings.ini"
+    start_game "$workdir" env XDG_CONFIG_HOME="$config"
+    wait_for $launch "game window" has_game_window
+    w=$(game_window)
+    wait_for 10 "first frame" shows_a_frame "$w" "$shots/backdrop_$fit.png"
+    edge=$(left_edge_brightness "$shots/backdrop_$fit.png")
+    echo "backdrop = $fit: brightest at the left edge $edge"
+    if [ "$fit" = classic ]; then
+        awk "BEGIN { exit !($edge == 0) }" || fail "the classic backdrop reaches the left edge"
+    else
+        awk "BEGIN { exit !($edge > 0.05) }" || fail "the wide backdrop leaves the left edge black"
+    fi
+    focus "$w"
+    press Escape
+    expect_exit 10 0
+done
+rm -rf "$config"
+stop_display
+
 echo "all window scenarios passed"
