@@ -109,7 +109,6 @@ TEST_F(PadInput, PadsComeAndGoWhileTheGameRuns) {
 }
 
 constexpr int noEntry = -1;
-constexpr int axisControl = 100; // added to an axis number in the table below
 
 enum class Touch { button, stick, trigger };
 
