@@ -3,7 +3,6 @@
 #include "key_state.h"
 #include "pads.h"
 #include "rumble.h"
-#include "settings.h"
 #include "window.h"
 #include "window_proc.h"
 
@@ -64,7 +63,6 @@ bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options) 
     if (!startVideo()) {
         return false;
     }
-    startPads(loadSettings().rumble);
     const ScreenSize screen = screenSize();
     if (!openWindow(state, startTitle, screen.width, screen.height, colourBits, false)) {
         loop.ended = true;
@@ -114,10 +112,12 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
 }
 
 int runGame(GameState& state) {
+    const Settings settings = loadSettings();
     FrameLoop loop;
-    if (!startGame(loop, state, renderOptionsFrom(loadSettings()))) {
+    if (!startGame(loop, state, renderOptionsFrom(settings))) {
         return endGame(loop);
     }
+    startPads(settings.rumble);
     while (runLoopPass(loop)) {
     }
     return endGame(loop);
