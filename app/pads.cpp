@@ -27,7 +27,7 @@ int slotOf(SDL_JoystickID id) {
     return -1;
 }
 
-// Pads beyond the last slot stay unopened: they simply do nothing.
+// Pads beyond the last slot stay unopened until a slot frees.
 void plugIn(int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
     if (id < 0 || slotOf(id) >= 0) {
@@ -51,6 +51,11 @@ void unplug(GameState& state, SDL_JoystickID id) {
     releaseSourceKeys(state, padSource(slot));
     SDL_GameControllerClose(slots[slot].controller);
     slots[slot] = PadSlot{};
+    for (int index = 0; index < SDL_NumJoysticks(); ++index) {
+        if (SDL_IsGameController(index)) {
+            plugIn(index);
+        }
+    }
 }
 
 // A key stays held while any control of the pad that presses it is down, so letting go of the

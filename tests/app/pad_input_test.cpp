@@ -94,7 +94,7 @@ protected:
         return pads[n];
     }
 
-    VirtualPad pads[3];
+    VirtualPad pads[maxPads + 1];
     int padsBefore = 0;
 };
 
@@ -399,6 +399,27 @@ TEST_F(PadInput, TwoPadsAtOnceEachHoldTheirOwn) {
     EXPECT_FALSE(state.keys['1']);
     EXPECT_TRUE(state.keys['4']); // the first pad plays on
     EXPECT_EQ(connectedPadCount(), padsBefore + 1);
+}
+
+// One more pad than the game plays with waits until another goes, then takes its place.
+TEST_F(PadInput, APadBeyondTheLastSlotWaitsForOneToFree) {
+    const int extra = maxPads - padsBefore;
+    for (int n = 0; n <= extra; ++n) {
+        plugIn(n);
+    }
+    EXPECT_EQ(connectedPadCount(), maxPads);
+    VirtualPad& waiting = pads[extra];
+    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_A, true);
+    drainEvents();
+    EXPECT_FALSE(state.keys['1']);
+    testing::detachPad(pads[0]);
+    drainEvents();
+    EXPECT_EQ(connectedPadCount(), maxPads);
+    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_A, false);
+    drainEvents();
+    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_B, true);
+    drainEvents();
+    EXPECT_TRUE(state.keys['2']);
 }
 
 // Without a window, the window's own events cannot be sent; the game's active flag stands for
