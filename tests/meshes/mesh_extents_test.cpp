@@ -1,5 +1,6 @@
-// Every compiled list spans, as the frame places it, the box the game is laid out around: the
-// vertices are read back from OpenGL's feedback, so both the arrays and the list transform count.
+// Every compiled list spans, as the frame places it, the box the game is laid out around, in the
+// shipped set and in the finer one the comparisons use: the vertices are read back from OpenGL's
+// feedback, so both the arrays and the list transform count.
 #include "assets/mesh_lists.h"
 #include "tools/offscreen/offscreen_context.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 namespace zelvo {
@@ -73,9 +75,17 @@ std::array<AxisSpan, 3> measuredSpan(unsigned int list) {
     return span;
 }
 
-class MeshExtents : public ::testing::TestWithParam<ExpectedExtents> {};
+struct MeshSetCase {
+    const char* name;
+    const MeshSet* set;
+};
+
+const MeshSetCase meshSets[] = {{"shipped", &shippedMeshes}, {"fine", &fineMeshes}};
+
+class MeshExtents : public ::testing::TestWithParam<std::tuple<MeshSetCase, ExpectedExtents>> {};
 
 TEST_P(MeshExtents, MatchTheLayoutBoxOnEveryAxis) {
+    const auto& [set, expected] = GetParam();
     OffscreenContext offscreen;
     ASSERT_TRUE(openOffscreenContext(offscreen, viewportSide, viewportSide));
     glViewport(0, 0, viewportSide, viewportSide);
@@ -84,11 +94,11 @@ TEST_P(MeshExtents, MatchTheLayoutBoxOnEveryAxis) {
     glOrtho(-half, half, -half, half, -half, half);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    compileMeshLists();
-    const std::array<AxisSpan, 3> measured = measuredSpan(GetParam().list);
+    compileMeshListsFrom(*set.set);
+    const std::array<AxisSpan, 3> measured = measuredSpan(expected.list);
     const char* axes[3] = {"x", "y", "z"};
     for (std::size_t a = 0; a < 3; ++a) {
-        const AxisSpan& want = GetParam().span[a];
+        const AxisSpan& want = expected.span[a];
         const double slack = tolerance * (want.high - want.low);
         EXPECT_NEAR(measured[a].low, want.low, slack) << axes[a] << " from";
         EXPECT_NEAR(measured[a].high, want.high, slack) << axes[a] << " to";
@@ -98,8 +108,13 @@ TEST_P(MeshExtents, MatchTheLayoutBoxOnEveryAxis) {
     closeOffscreenContext(offscreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryList, MeshExtents, ::testing::ValuesIn(expectedExtents),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryList, MeshExtents,
+                         ::testing::Combine(::testing::ValuesIn(meshSets),
+                                            ::testing::ValuesIn(expectedExtents)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 } // namespace
 } // namespace zelvo
