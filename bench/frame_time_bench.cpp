@@ -58,6 +58,19 @@ void wholeFrame(benchmark::State& run) {
 }
 BENCHMARK(wholeFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with the backdrop continued to the view's edges (backdrop = wide): the bands beside
+// the designed quad are filled too.
+void wholeFrameWideBackdrop(benchmark::State& run) {
+    ensureScene();
+    const RenderOptions wide{BackdropFit::wide};
+    for (auto _ : run) {
+        drawFrame(benchState, wide);
+        finishOffscreenFrame(offscreen);
+    }
+    countTextures(run);
+}
+BENCHMARK(wholeFrameWideBackdrop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // Steps 4 to 8 without drawing: the slab, the four shapes and the 784-cell board pass with its
 // cell rules, recorded into their lists.
 void listRecording(benchmark::State& run) {
