@@ -3,6 +3,7 @@
 #include "key_state.h"
 #include "pad_map.h"
 
+#include <array>
 #include <bitset>
 
 namespace zelvo {
