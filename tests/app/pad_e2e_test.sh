@@ -61,6 +61,9 @@ step_variant() {
 }
 
 pad() { echo "$*" >&9; }
+every_button=(a b x y back guide start leftstick rightstick leftshoulder rightshoulder
+    dpup dpdown dpleft dpright misc1 paddle1 paddle2 paddle3 paddle4 touchpad)
+every_axis=(leftx lefty rightx righty lefttrigger righttrigger)
 still_running() { kill -0 "$game_pid" 2>/dev/null && title_is "$start_title"; }
 
 echo "== a pad plugged in while the game runs"
@@ -81,19 +84,12 @@ step_variant back "another texture variant after Back on the pad"
 import -window "$w" "$shots/after_back.png"
 
 echo "== every control at once neither quits nor leaves the window"
-for button in a b x y back guide start leftstick rightstick leftshoulder rightshoulder \
-    dpup dpdown dpleft dpright misc1 paddle1 paddle2 paddle3 paddle4 touchpad; do
-    pad down "$button"
-done
-for axis in leftx lefty rightx righty; do pad axis "$axis" 1; done
-for axis in lefttrigger righttrigger; do pad axis "$axis" 1; done
+for button in "${every_button[@]}"; do pad down "$button"; done
+for axis in "${every_axis[@]}"; do pad axis "$axis" 1; done
 sleep 1.5
 still_running || fail "the game ended or left its window under the pad's controls"
-for button in a b x y back guide start leftstick rightstick leftshoulder rightshoulder \
-    dpup dpdown dpleft dpright misc1 paddle1 paddle2 paddle3 paddle4 touchpad; do
-    pad up "$button"
-done
-for axis in leftx lefty rightx righty lefttrigger righttrigger; do pad axis "$axis" 0; done
+for button in "${every_button[@]}"; do pad up "$button"; done
+for axis in "${every_axis[@]}"; do pad axis "$axis" 0; done
 sleep 0.3
 pad unplug
 sleep 0.5
