@@ -1,0 +1,132 @@
+// What a frame costs on llvmpipe at 1280x720 and 1920x1080: wall time and CPU time of all the
+// process's threads per frame, beside the floor of the same context measured in the same run:
+// a frame that only clears, and one that clears and draws one full-screen textured, lit quad.
+// Game frames and floor frames take turns, three runs of each; the best run of each counts,
+// since other work on the machine only ever makes a run slower. Run it from the source folder
+// so that the pictures load.
+#include "assets/mesh_lists.h"
+#include "bench_timing.h"
+#include "game/key_controls.h"
+#include "measured_scene.h"
+#include "render/draw_frame.h"
+#include "render/surface_textures.h"
+#include "render/textured_quads.h"
+
+#include <GL/gl.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <dirent.h>
+
+namespace zelvo {
+
+namespace {
+
+constexpr int warmUpFrames = 30;
+constexpr int framesPerRun = 240;
+constexpr int runs = 3;
+
+GameState state;
+
+double processCpuMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// One frame as the game's loop runs it; glFinish stands in for the buffer swap.
+void gameFrame() {
+    drawFrame(state);
+    glFinish();
+    applyKeyControls(state);
+}
+
+void clearOnlyFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+}
+
+// Wider and taller than the view at its depth, so it covers every pixel.
+constexpr std::array<Quad, 1> screenQuad{{{{
+    {0.0f, 0.0f, -4.0f, -2.0f, -2.0f},
+    {1.0f, 0.0f, 4.0f, -2.0f, -2.0f},
+    {1.0f, 1.0f, 4.0f, 2.0f, -2.0f},
+    {0.0f, 1.0f, -4.0f, 2.0f, -2.0f},
+}}}};
+
+void oneQuadFrame() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glLoadIdentity();
+    glEnable(GL_LIGHTING);
+    bindSurface(Surface::Backdrop, state.textureSet);
+    drawQuads(towardsViewerNormal, screenQuad);
+    glFinish();
+}
+
+struct Cost {
+    double wallMs = 1e9; // per frame
+    double cpuMs = 1e9;
+};
+
+// Keeps the faster run; its CPU figure is kept with it.
+void timeRun(void (*frame)(), Cost& best) {
+    const double cpuStart = processCpuMilliseconds();
+    const auto start = BenchClock::now();
+    for (int i = 0; i < framesPerRun; ++i) {
+        frame();
+    }
+    const double wall = millisecondsSince(start) / framesPerRun;
+    const double cpu = (processCpuMilliseconds() - cpuStart) / framesPerRun;
+    if (wall < best.wallMs) {
+        best = {wall, cpu};
+    }
+}
+
+int threadCount() {
+    int count = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* entry = readdir(tasks)) {
+            count += entry->d_name[0] != '.' ? 1 : 0;
+        }
+        closedir(tasks);
+    }
+    return count;
+}
+
+void measure(int width, int height) {
+    OffscreenContext offscreen;
+    if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height)) {
+        std::printf("frame at %dx%d: no offscreen context\n", width, height);
+        return;
+    }
+    for (int i = 0; i < warmUpFrames; ++i) {
+        gameFrame();
+    }
+    Cost game;
+    Cost clearOnly;
+    Cost oneQuad;
+    for (int run = 0; run < runs; ++run) {
+        timeRun(gameFrame, game);
+        timeRun(clearOnlyFrame, clearOnly);
+        timeRun(oneQuadFrame, oneQuad);
+    }
+    std::printf("frame at %dx%d: %.2f ms, CPU %.1f ms; floor: clear only %.2f ms, CPU %.1f ms; "
+                "one textured lit quad %.2f ms, CPU %.1f ms; %d threads\n",
+                width, height, game.wallMs, game.cpuMs, clearOnly.wallMs, clearOnly.cpuMs,
+                oneQuad.wallMs, oneQuad.cpuMs, threadCount());
+    closeOffscreenContext(offscreen);
+}
+
+} // namespace
+} // namespace zelvo
+
+int main() {
+    std::printf("best of %d runs of %d frames each, game and floor runs taking turns\n",
+                zelvo::runs, zelvo::framesPerRun);
+    zelvo::measure(1280, 720);
+    zelvo::measure(1920, 1080);
+    return 0;
+}
