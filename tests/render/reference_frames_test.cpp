@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -110,12 +111,13 @@ TEST_P(ReferenceFrames, FrameMatchesItsReference) {
     ASSERT_EQ(reference.width, drawn.width);
     ASSERT_EQ(reference.height, drawn.height);
     const Difference d = compare(reference, drawn);
-    RecordProperty("changed_share", std::to_string(d.changedShare));
+    std::printf("%s: %.3f %% of the pixels changed beyond rounding, %.3f %% at all\n", scene.name,
+                d.changedShare * 100, d.anyChangeShare * 100);
     EXPECT_LE(d.changedShare, allowedShare)
         << "pixels changed beyond rounding: " << d.changedShare * 100 << " %, changed at all "
         << d.anyChangeShare * 100 << " %, largest step " << d.largestStep << "; drawn frame in "
         << ZELVO_FRAME_OUTPUT_DIR;
-    if (d.changedShare > allowedShare) {
+    if (d.changedShare > allowedShare || std::getenv("ZELVO_KEEP_FRAMES") != nullptr) {
         write(std::string(ZELVO_FRAME_OUTPUT_DIR) + "/" + scene.name + ".png", drawn);
     }
 }

@@ -76,17 +76,22 @@ bool examinedAllFilled(const Layer& landed, CellIndex c) {
     return true;
 }
 
-// Every cell filled but for the few gaps that keep each block from clearing; four complete
-// target groups, marks, and a block in flight.
+// Late in a level: every cell filled with landed blocks and obstacles but for the few gaps that
+// keep each block from clearing; four complete target groups, two broken rings, marks, and a
+// block in flight.
 void nearlyFullBoard(GameState& state) {
     Layer& landed = state.board.landedLayer;
-    constexpr std::array<CellCode, 5> pattern{SingleBlock, DoubleBlock, RingBlock, SingleBlock,
-                                              DoubleBlock};
     for (CellIndex c = 1; c <= boardCells; ++c) {
-        landed[c] = pattern[static_cast<std::size_t>((c * 7 + c / boardColumns) % 5)];
+        landed[c] = (c * 7 + c / boardColumns) % 3 == 0 ? DoubleBlock : SingleBlock;
     }
     for (CellIndex centre : {cellAt(5, 6), cellAt(9, 20), cellAt(17, 9), cellAt(24, 22)}) {
         placeTargetGroup(landed, centre);
+    }
+    for (CellIndex centre : {cellAt(13, 15), cellAt(21, 4)}) {
+        landed[centre] = RingBlock;
+        for (int offset : ringOffsets) {
+            landed[centre + offset] = RingBlock;
+        }
     }
     for (CellIndex c = 1; c <= boardCells; ++c) {
         const bool block = landed[c] == SingleBlock || landed[c] == DoubleBlock;
