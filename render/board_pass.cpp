@@ -1,15 +1,15 @@
 #include "board_pass.h"
 
-#include "assets/mesh_lists.h"
+#include "board_batches.h"
 #include "game/cell_rules.h"
-#include "list_numbers.h"
 #include "surface_textures.h"
-
-#include <GL/gl.h>
 
 namespace zelvo {
 
 namespace {
+
+// Lives for the whole run: nothing is allocated during play.
+BoardBatches batches;
 
 // Only both row and column odd give an odd product: one tile in four.
 Surface tileSurface(const GameState& state, int row, int column, CellIndex c) {
@@ -19,32 +19,35 @@ Surface tileSurface(const GameState& state, int row, int column, CellIndex c) {
     return (row * column) % 2 == 1 ? Surface::OddTile : Surface::EvenTile;
 }
 
-void recordCubes(int count) {
-    glCallList(cubeList);
-    if (count == 2) {
-        glTranslatef(0.0f, 1.0f, 0.0f);
-        glCallList(cubeList);
-        glTranslatef(0.0f, -1.0f, 0.0f);
-    }
-}
+// One cell's draws, each with the picture its surface shows under the current variant.
+struct CellDraws {
+    const GameState& state;
+    CellIndex c;
+    float x, z; // the cell's corner
 
-void recordLandedObject(CellCode code, int textureSet) {
+    void keep(Surface surface, BoardShape shape, float y) const {
+        addBoardDraw(batches, c, {surfaceTexture(surface, state.textureSet), shape, x, y, z, 0});
+    }
+    void keepCubes(Surface surface, int count, float base) const {
+        for (int i = 0; i < count; ++i) {
+            keep(surface, BoardShape::Cube, base + static_cast<float>(i));
+        }
+    }
+};
+
+void keepLandedObject(const CellDraws& cell, CellCode code) {
     switch (code) {
     case SingleBlock:
-        bindSurface(Surface::LandedSingle, textureSet);
-        recordCubes(1);
+        cell.keepCubes(Surface::LandedSingle, 1, 0.0f);
         break;
     case Target:
-        bindSurface(Surface::LandedTarget, textureSet);
-        glCallList(targetPostList); // the post is centred on the cell by its own mesh
+        cell.keep(Surface::LandedTarget, BoardShape::TargetPost, 0.0f);
         break;
     case DoubleBlock:
-        bindSurface(Surface::LandedDouble, textureSet);
-        recordCubes(2);
+        cell.keepCubes(Surface::LandedDouble, 2, 0.0f);
         break;
     case RingBlock:
-        bindSurface(Surface::LandedRing, textureSet);
-        glCallList(tiltedCubeList);
+        cell.keep(Surface::LandedRing, BoardShape::TiltedCube, 0.0f);
         break;
     default:
         break; // empty, or a code no rule writes: nothing above the tile
@@ -52,43 +55,43 @@ void recordLandedObject(CellCode code, int textureSet) {
 }
 
 // Only the layer the block is in is drawn; whatever the other fall layers hold stays unseen.
-void recordFallingPiece(const GameState& state, CellIndex c) {
-    const int height = state.pieceHeight;
+void keepFallingPiece(const CellDraws& cell) {
+    const int height = cell.state.pieceHeight;
     if (height < 1 || height > fallLayerCount) {
         return;
     }
-    const CellCode code = layerAtHeight(state.board, height)[c];
-    const auto h = static_cast<float>(height);
-    glTranslatef(0.0f, h, 0.0f);
+    const CellCode code = layerAtHeight(cell.state.board, height)[cell.c];
     if (code == SingleBlock || code == DoubleBlock) {
-        bindSurface(Surface::FallingPiece, state.textureSet);
-        recordCubes(code == SingleBlock ? 1 : 2);
+        cell.keepCubes(Surface::FallingPiece, code == SingleBlock ? 1 : 2,
+                       static_cast<float>(height));
     }
-    glTranslatef(0.0f, -h, 0.0f);
 }
 
-void recordCell(const GameState& state, int row, int column, CellIndex c) {
-    bindSurface(tileSurface(state, row, column, c), state.textureSet);
-    glCallList(floorTileList);
-    recordLandedObject(state.board.landedLayer[c], state.textureSet);
-    recordFallingPiece(state, c);
+// What the cell shows is decided here, from the layers as the rules of the cells before it left
+// them; only the drawing waits for the end of the pass.
+void keepCell(const GameState& state, int row, int column, CellIndex c) {
+    const CellDraws cell{state, c, static_cast<float>(column - 15), static_cast<float>(row - 15)};
+    const CellCode landed = state.board.landedLayer[c];
+    cell.keep(tileSurface(state, row, column, c),
+              landed == RingBlock ? BoardShape::TileUnderTiltedCube : BoardShape::Tile, 0.0f);
+    keepLandedObject(cell, landed);
+    keepFallingPiece(cell);
 }
 
 } // namespace
 
-// The per-row step back and the per-cell step forward put cell (r, k) at x = k - 15, z = r - 15.
+// Cell (r, k) has its corner at x = k - 15, z = r - 15.
 void recordBoardCells(GameState& state) {
-    glTranslatef(13.0f, 0.0f, -15.0f);
+    clearBoardBatches(batches);
     state.targetCount = 0;
     for (int row = 1; row <= boardRows; ++row) {
-        glTranslatef(-static_cast<float>(boardColumns), 0.0f, 1.0f);
         for (int column = 1; column <= boardColumns; ++column) {
-            glTranslatef(1.0f, 0.0f, 0.0f);
             const CellIndex c = boardColumns * (row - 1) + column;
-            recordCell(state, row, column, c);
+            keepCell(state, row, column, c);
             applyCellRules(state, c);
         }
     }
+    recordBoardBatches(batches);
 }
 
 } // namespace zelvo

@@ -7,9 +7,9 @@
 namespace zelvo {
 
 // Needs the camera transform applied and the board list open for recording. Sets targetCount to
-// 0, then records cells 1..784 in order, running applyCellRules(c) after cell c. A rule change
-// therefore shows in this frame only for cells after c. Leaves the recorded matrix at the far
-// corner of the last cell, so whatever follows must set its own.
+// 0, then decides cells 1..784 in order, running applyCellRules(c) after cell c, so a rule change
+// shows in this frame only for cells after c. Once every cell is decided, records them all,
+// grouped by texture. Leaves the recorded matrix as it found it.
 void recordBoardCells(GameState& state);
 
 } // namespace zelvo

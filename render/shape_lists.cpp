@@ -1,5 +1,6 @@
 #include "shape_lists.h"
 
+#include "board_shapes.h"
 #include "list_numbers.h"
 #include "surface_textures.h"
 #include "textured_quads.h"
@@ -44,30 +45,6 @@ constexpr std::array<Quad, 4> slabSides{{
       {0.0f, 10.0f, slabHalf, slabBottom, slabHalf}}},
 }};
 
-// The tile floats 0.1 above the slab so the two never fight over depth.
-constexpr std::array<Quad, 1> floorTile{{{{
-    {0.0f, 0.0f, 1.0f, 0.1f, 1.0f},
-    {1.0f, 0.0f, 1.0f, 0.1f, 0.0f},
-    {1.0f, 1.0f, 0.0f, 0.1f, 0.0f},
-    {0.0f, 1.0f, 0.0f, 0.1f, 1.0f},
-}}}};
-
-// The unit cube without its bottom face, every face mapped once onto the whole picture.
-constexpr Quad cubeFace(const std::array<std::array<float, 3>, 4>& v) {
-    return {{{0.0f, 0.0f, v[0][0], v[0][1], v[0][2]},
-             {1.0f, 0.0f, v[1][0], v[1][1], v[1][2]},
-             {1.0f, 1.0f, v[2][0], v[2][1], v[2][2]},
-             {0.0f, 1.0f, v[3][0], v[3][1], v[3][2]}}};
-}
-
-constexpr std::array<Quad, 5> cubeFaces{{
-    cubeFace({{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}}),
-    cubeFace({{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}}),
-    cubeFace({{{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}}}),
-    cubeFace({{{0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}}}),
-    cubeFace({{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}}),
-}};
-
 // Six units wide, one high, facing the viewer.
 constexpr std::array<Quad, 1> plank{{{{
     {0.0f, 1.0f, 0.0f, 1.0f, 1.0f},
@@ -75,9 +52,6 @@ constexpr std::array<Quad, 1> plank{{{{
     {1.0f, 0.0f, 6.0f, 0.0f, 1.0f},
     {1.0f, 1.0f, 6.0f, 1.0f, 1.0f},
 }}}};
-
-// A RingBlock leans 45 degrees about the cell's edge line y = 0, z = 0: half sunk in the slab.
-constexpr float ringTilt = 45.0f;
 
 void recordQuadList(unsigned int list, Normal normal, std::span<const Quad> quads) {
     glNewList(list, GL_COMPILE);
