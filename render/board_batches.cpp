@@ -2,6 +2,7 @@
 
 #include "assets/mesh_lists.h"
 #include "board_shapes.h"
+#include "closed_meshes.h"
 
 #include <GL/gl.h>
 
@@ -171,7 +172,9 @@ void recordBoardBatches(const BoardBatches& batches) {
     for (int round = 0; round <= batches.lastRound; ++round) {
         recordRound(batches.cubes, round, cubeStep);
     }
+    beginClosedMeshes();
     recordRound(batches.posts, 0, postStep);
+    endClosedMeshes();
 }
 
 } // namespace zelvo

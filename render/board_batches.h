@@ -60,7 +60,7 @@ void clearBoardBatches(BoardBatches& batches);
 void addBoardDraw(BoardBatches& batches, CellIndex c, BoardDraw draw);
 
 // Records every kept draw under the current matrix in the order above, one bind per picture in
-// each step and round.
+// each step and round. The posts cull their back faces; culling is off again afterwards.
 void recordBoardBatches(const BoardBatches& batches);
 
 } // namespace zelvo

@@ -1,6 +1,7 @@
 #include "decor.h"
 
 #include "assets/mesh_lists.h"
+#include "closed_meshes.h"
 #include "game/logic_frame.h"
 #include "surface_textures.h"
 
@@ -45,12 +46,14 @@ void drawDecorObject(const DecorObject& object, const GameState& state) {
 } // namespace
 
 void drawDecor(GameState& state) {
+    beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
         if (object.turn == Turn::Spinning) {
             advanceDecorSpin(state);
         }
         drawDecorObject(object, state);
     }
+    endClosedMeshes();
 }
 
 } // namespace zelvo

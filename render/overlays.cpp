@@ -1,6 +1,7 @@
 #include "overlays.h"
 
 #include "assets/mesh_lists.h"
+#include "closed_meshes.h"
 #include "game/logic_frame.h"
 #include "list_numbers.h"
 #include "surface_textures.h"
@@ -45,7 +46,9 @@ void recordNewGameOverlay(int textureSet) {
     glLoadIdentity();
     bindSurface(Surface::NewGameText, textureSet);
     glTranslatef(overlayX, overlayY, overlayZ);
+    beginClosedMeshes();
     glCallList(newGameTextList);
+    endClosedMeshes();
     glPopMatrix();
 }
 

@@ -54,7 +54,8 @@ void quadList(unsigned int list, std::array<std::array<float, 3>, 4> corners, fl
 
 // Known small shapes in place of the models, so a probe knows where each one is: a square
 // facing the viewer around each decor origin, and a flat square over the middle of the cell
-// for the target post.
+// for the target post. The models cull their back faces, so each square is wound
+// counter-clockwise seen from where the camera looks at it, as a closed model's outside is.
 void compileStandInMeshes() {
     constexpr float h = 0.15f;
     for (unsigned int list :
@@ -62,7 +63,7 @@ void compileStandInMeshes() {
         quadList(list, {{{-h, -h, 0.0f}, {h, -h, 0.0f}, {h, h, 0.0f}, {-h, h, 0.0f}}}, 1.0f);
     }
     quadList(targetPostList,
-             {{{0.2f, 0.5f, 0.2f}, {0.8f, 0.5f, 0.2f}, {0.8f, 0.5f, 0.8f}, {0.2f, 0.5f, 0.8f}}},
+             {{{0.2f, 0.5f, 0.2f}, {0.2f, 0.5f, 0.8f}, {0.8f, 0.5f, 0.8f}, {0.8f, 0.5f, 0.2f}}},
              0.0f);
 }
 
