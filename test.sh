@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a g++ release build and a clang build
 # under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the picture
-# decoder, and the README's own install on a fresh clone. Every leg runs and reports even when
+# decoder, and the README's own install and Debian package on a fresh clone. Every leg runs and reports even when
 # an earlier one failed; the script fails at the end if any did, after the line of counts.
 set -uo pipefail
 source "$(dirname "$0")/scripts/common.sh"
@@ -54,33 +54,56 @@ sanitize_tests() {
 
 fuzz_decoder() { "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60; }
 
-# The README's Installing commands exactly as written, on a fresh clone of what is committed,
-# with a scratch home for the ~/.local install; then the installed launcher must start the game.
+# The README's own commands under a heading, as written: its indented lines, without sudo.
+readme_commands() {
+  sed -n "/^### $1/,/^[^ ]/{/^    [^ ]/s/^    //p}" "$repo_root/README.md" | grep -v '^sudo '
+}
+
+# runs_as_written HEADING: runs each of those commands in the fresh clone.
+runs_as_written() {
+  local commands
+  commands=$(readme_commands "$1")
+  [ -n "$commands" ] || { echo "no commands under \"$1\" in the README"; return 1; }
+  cd "$fresh_clone/zelvo3d"
+  while read -r command; do
+    echo "\$ $command"
+    bash -ec "$command" </dev/null
+  done <<<"$commands"
+}
+
+# The README's Installing commands on a fresh clone of what is committed, with a scratch home
+# for the ~/.local install; then the installed launcher must start the game.
 fresh_clone=$(mktemp -d)
 trap 'rm -rf "$logs" "$fresh_clone"' EXIT
 readme_install() {
   git clone -q "$repo_root" "$fresh_clone/zelvo3d"
   mkdir "$fresh_clone/home"
-  local commands
-  commands=$(sed -n '/^### Installing/,/^[^ ]/{/^    [^ ]/s/^    //p}' "$repo_root/README.md" |
-    grep -v '^sudo ')
-  [ -n "$commands" ] || { echo "no Installing commands in the README"; return 1; }
-  (
-    cd "$fresh_clone/zelvo3d"
-    export HOME=$fresh_clone/home CMAKE_BUILD_PARALLEL_LEVEL=$jobs
-    while read -r command; do
-      echo "\$ $command"
-      bash -ec "$command" </dev/null
-    done <<<"$commands"
-  )
+  (HOME=$fresh_clone/home CMAKE_BUILD_PARALLEL_LEVEL=$jobs runs_as_written Installing)
   bash "$repo_root/tests/packaging/installed_game_starts.sh" \
     "$fresh_clone/home/.local/bin/zelvo3d" "$fresh_clone/shots"
+}
+
+# The README's package command on the same clone; lintian must find nothing to warn of, and the
+# unpacked package must start from anywhere. Installing it with dpkg is the fresh-machine check.
+debian_package() {
+  [ -d "$fresh_clone/zelvo3d" ] || git clone -q "$repo_root" "$fresh_clone/zelvo3d"
+  (runs_as_written "A Debian package")
+  local deb
+  deb=$(ls "$fresh_clone"/zelvo3d/build/deb/zelvo3d_*_*.deb)
+  lintian --fail-on error,warning --info "$deb"
+  dpkg-deb -f "$deb" Package Version Architecture Section Maintainer Depends
+  [ "$(dpkg-deb -f "$deb" Section)" = games ]
+  dpkg-deb -f "$deb" Depends | grep -q libsdl2
+  dpkg-deb -x "$deb" "$fresh_clone/unpacked"
+  bash "$repo_root/tests/packaging/installed_game_starts.sh" \
+    "$fresh_clone/unpacked/usr/games/zelvo3d" "$fresh_clone/package-shots"
 }
 
 leg "g++ release build and tests" release_tests
 leg "clang build and tests under ASan and UBSan" sanitize_tests
 leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
 leg "the README's install on a fresh clone" readme_install
+leg "the Debian package" debian_package
 
 # One closing line: both builds' ctest counts, and each leg outside ctest as one check. A leg
 # that fails before its ctest could report (a build error) counts as one failure.

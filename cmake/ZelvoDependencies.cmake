@@ -6,6 +6,9 @@ pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
 
+# The lettering is cut from these fonts at build time; the tests measure it against them.
+set(ZELVO_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu fonts")
+
 # Drawing code calls OpenGL but links no implementation: each program picks one.
 add_library(zelvo_gl_api INTERFACE)
 

@@ -57,7 +57,7 @@ constexpr double pixelsPerEm = 96.0;
 constexpr double marginPixels = 12.0;
 constexpr double glyphOverlapNeeded = 0.9;
 
-const char* fontFolder() { return "/usr/share/fonts/truetype/dejavu"; }
+const char* fontFolder() { return ZELVO_FONT_DIR; }
 
 const TextPanel& generatorPanel(const std::string& name) {
     for (const TextPanel& panel : textPanels()) {

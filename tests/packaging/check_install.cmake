@@ -1,4 +1,5 @@
-# Installs the build into PREFIX and checks what a player gets.
+# Installs the build into PREFIX and checks what a player gets: every file where desktops, man
+# and the launcher look for it, each icon of the size its folder names.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE installed OUTPUT_QUIET)
@@ -6,12 +7,20 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed")
 endif()
 
-set(expected bin/zelvo3d libexec/zelvo3d/zelvo3d share/applications/zelvo3d.desktop
-             share/icons/hicolor/256x256/apps/zelvo3d.png)
-foreach(folder picture picture1)
-  foreach(n RANGE 1 12)
-    list(APPEND expected share/zelvo3d/${folder}/${n}.bmp)
+set(expected bin/zelvo3d libexec/zelvo3d/zelvo3d share/applications/${APP_ID}.desktop
+             share/metainfo/${APP_ID}.metainfo.xml share/man/man6/zelvo3d.6.gz
+             share/doc/zelvo3d/copyright share/doc/zelvo3d/changelog.gz)
+foreach(folder ${DATA_FOLDERS})
+  file(GLOB_RECURSE shipped RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*)
+  if(NOT shipped)
+    message(FATAL_ERROR "the data folder ${folder} is empty in the source")
+  endif()
+  foreach(path ${shipped})
+    list(APPEND expected share/zelvo3d/${path})
   endforeach()
+endforeach()
+foreach(size ${ICON_SIZES})
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/zelvo3d.png)
 endforeach()
 foreach(path ${expected})
   if(NOT EXISTS ${PREFIX}/${path})
@@ -30,9 +39,19 @@ if(NOT EXISTS ${PREFIX}/bin/${CMAKE_MATCH_1})
   message(FATAL_ERROR "the launcher does not start the installed game: ${CMAKE_MATCH_1}")
 endif()
 
-file(READ ${PREFIX}/share/icons/hicolor/256x256/apps/zelvo3d.png icon HEX LIMIT 8)
-if(NOT icon STREQUAL "89504e470d0a1a0a")
-  message(FATAL_ERROR "the icon is not a PNG")
-endif()
+# A PNG's header, then its width and height as two big-endian words.
+foreach(size ${ICON_SIZES})
+  set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/zelvo3d.png)
+  file(READ ${icon} signature HEX LIMIT 8)
+  file(READ ${icon} dimensions HEX OFFSET 16 LIMIT 8)
+  math(EXPR side "${size}" OUTPUT_FORMAT HEXADECIMAL)
+  string(REPLACE "0x" "" side ${side})
+  string(LENGTH ${side} digits)
+  math(EXPR padding "8 - ${digits}")
+  string(REPEAT 0 ${padding} zeros)
+  if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT dimensions STREQUAL "${zeros}${side}${zeros}${side}")
+    message(FATAL_ERROR "${icon} is not a ${size}x${size} PNG (${signature} ${dimensions})")
+  endif()
+endforeach()
 list(LENGTH expected count)
 message(STATUS "${count} installed files in place")

@@ -162,7 +162,7 @@ int runHeadlessCommand(int argc, const char* const* argv) {
         return exitDone;
     }
     if (!options.iconPath.empty()) {
-        return renderTitleIcon(options.iconPath, std::cerr);
+        return renderIcon(options.iconPath, options.iconSize, std::cerr);
     }
     Timeline timeline;
     if (!options.timelinePath.empty() && !readTimelineFile(options.timelinePath, timeline, error)) {

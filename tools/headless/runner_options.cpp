@@ -1,5 +1,7 @@
 #include "runner_options.h"
 
+#include "title_icon.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -35,8 +37,8 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
-constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline", "--shot",
-                                            "--digest", "--icon", "--backdrop"};
+constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline",  "--shot",
+                                            "--digest", "--icon", "--icon-size", "--backdrop"};
 
 bool parseBackdrop(std::string_view word, BackdropFit& fit) {
     if (word == "classic" || word == "wide") {
@@ -78,6 +80,13 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
         options.shots.push_back(shot);
     } else if (name == "--icon") {
         options.iconPath = value;
+    } else if (name == "--icon-size") {
+        if (!parseInt(value, options.iconSize) || options.iconSize < smallestIconSize ||
+            options.iconSize > largestIconSize) {
+            error = "--icon-size takes " + std::to_string(smallestIconSize) + ".." +
+                    std::to_string(largestIconSize) + ", not \"" + std::string(value) + "\"";
+            return false;
+        }
     } else if (name == "--backdrop") {
         if (!parseBackdrop(value, options.render.backdrop)) {
             error = "--backdrop takes classic or wide, not \"" + std::string(value) + "\"";
@@ -104,13 +113,16 @@ bool checkShots(const RunnerOptions& options, std::string& error) {
 
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
                         std::string& error) {
-    // Every option but --help takes the word after it.
-    for (int i = 1; i < argc; i += 2) {
-        const std::string_view name = argv[i];
-        if (name == "--help" || name == "-h") {
+    // --help anywhere asks for the usage, even where a value would stand: it is never a name.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
             options.help = true;
             return true;
         }
+    }
+    // Every other option takes the word after it.
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view name = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!parseOption(name, value, options, error)) {
             return false;
@@ -127,7 +139,7 @@ const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
                         [--backdrop classic|wide]
-       zelvo3d-headless --icon PATH.png
+       zelvo3d-headless --icon PATH.png [--icon-size N]
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
 does: timeline events, then the frame, then the keyboard controls. Pictures are read from
@@ -148,9 +160,10 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --backdrop FIT        classic (default): the backdrop as designed, black at the sides of a
                         wide view; wide: continued to every edge, as "backdrop = wide" in the
                         settings file gives it
-  --icon PATH           instead of playing, draw the 256x256 desktop icon (the title
-                        lettering over the backdrop) as a PNG
-  --help                this text
+  --icon PATH           instead of playing, draw the desktop icon as a PNG: the title
+                        lettering over the backdrop, or a ring of blocks up to 48 pixels
+  --icon-size N         the icon's side in pixels, 16..256 (default 256)
+  -h, --help            this text
 
 Exit status: 0 done, 1 the run failed (context, PNG or digest), 2 bad options or timeline.
 )";

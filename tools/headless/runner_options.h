@@ -22,6 +22,7 @@ struct RunnerOptions {
     std::string digestPath; // "-" is standard output; empty writes none
     std::string iconPath;   // set: draw the desktop icon instead of playing
     RenderOptions render;   // as the player's settings would give them
+    int iconSize = 256;
     bool help = false;
 };
 

@@ -1,4 +1,5 @@
-// The desktop icon: the game's own title lettering over its night-sky backdrop, drawn offscreen.
+// The desktop icon: the game's own title lettering over its night-sky backdrop, drawn offscreen;
+// at small sizes the block ring of block_icon.h instead.
 #pragma once
 
 #include <ostream>
@@ -6,10 +7,11 @@
 
 namespace zelvo {
 
-constexpr int iconSize = 256;
+constexpr int smallestIconSize = 16;
+constexpr int largestIconSize = 256;
 
-// Builds the scene as the game does (pictures from the working directory) and writes a square
-// RGBA PNG. Returns the process exit status; faults go to err.
-int renderTitleIcon(const std::string& path, std::ostream& err);
+// Writes a square RGBA PNG of the given side. For the lettering, builds the scene as the game
+// does (pictures from the working directory). Returns the process exit status; faults go to err.
+int renderIcon(const std::string& path, int size, std::ostream& err);
 
 } // namespace zelvo

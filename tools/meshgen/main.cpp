@@ -1,4 +1,4 @@
-// zelvo-meshgen --fonts DIR --detail N --set NAME --namespace NS --out DIR
+// zelvo3d-meshgen --fonts DIR --detail N --set NAME --namespace NS --out DIR
 // Writes the six mesh sources and the set source, and prints each mesh's size.
 #include "tools/meshgen/mesh_catalogue.h"
 #include "tools/meshgen/mesh_writer.h"
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     for (const char* needed : {"--fonts", "--detail", "--set", "--namespace", "--out"}) {
         if (options.count(needed) == 0) {
             std::fprintf(stderr,
-                         "usage: zelvo-meshgen --fonts DIR --detail N --set NAME --namespace NS "
+                         "usage: zelvo3d-meshgen --fonts DIR --detail N --set NAME --namespace NS "
                          "--out DIR\n");
             return 2;
         }
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         }
         writeMeshSetSource(meshes, options["--out"], options["--set"], options["--namespace"]);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zelvo-meshgen: %s\n", e.what());
+        std::fprintf(stderr, "zelvo3d-meshgen: %s\n", e.what());
         return 1;
     }
     return 0;

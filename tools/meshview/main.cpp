@@ -1,5 +1,5 @@
-// zelvo-meshview shots DIR        pictures of every model face-on and turned, and placed
-// zelvo-meshview compare WxH [N]  share of pixels that differ between the shipped meshes and
+// zelvo3d-meshview shots DIR        pictures of every model face-on and turned, and placed
+// zelvo3d-meshview compare WxH [N]  share of pixels that differ between the shipped meshes and
 //                                 the four-times-finer ones: the models as placed, and the
 //                                 game's frame after N frames (default 3)
 // Run from the folder that holds "picture" and "picture1".
@@ -83,6 +83,6 @@ int main(int argc, char** argv) {
         height > 0) {
         return compare(width, height, argc > 3 ? std::stoi(argv[3]) : 3);
     }
-    std::fprintf(stderr, "usage: zelvo-meshview shots DIR | compare WxH [frames]\n");
+    std::fprintf(stderr, "usage: zelvo3d-meshview shots DIR | compare WxH [frames]\n");
     return 2;
 }
