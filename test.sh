@@ -24,6 +24,7 @@ leg() {
   legs=$((legs + 1))
   log=$logs/$(printf '%02d' "$legs").log
   echo "== $name"
+  local started=$SECONDS
   (
     set -e
     "$@"
@@ -32,7 +33,9 @@ leg() {
   echo "$rc" >"$log.rc"
   if [ "$rc" != 0 ]; then
     failed_legs+=("$name")
-    echo "== $name: FAILED (exit code $rc)"
+    echo "== $name: FAILED (exit code $rc) after $((SECONDS - started)) s"
+  else
+    echo "== $name: passed in $((SECONDS - started)) s"
   fi
 }
 
@@ -54,9 +57,15 @@ sanitize_tests() {
 
 fuzz_decoder() { "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60; }
 
-# The README's own commands under a heading, as written: its indented lines, without sudo.
+# The README's own commands under a heading, as written: the first indented block after it,
+# without sudo.
 readme_commands() {
-  sed -n "/^### $1/,/^[^ ]/{/^    [^ ]/s/^    //p}" "$repo_root/README.md" | grep -v '^sudo '
+  awk -v heading="### $1" '
+    $0 == heading { under = 1; next }
+    under && /^#/ { exit }
+    under && /^    [^ ]/ { print substr($0, 5); found = 1; next }
+    under && found { exit }
+  ' "$repo_root/README.md" | grep -v '^sudo '
 }
 
 # runs_as_written HEADING: runs each of those commands in the fresh clone.
@@ -83,6 +92,23 @@ readme_install() {
     "$fresh_clone/home/.local/bin/zelvo3d" "$fresh_clone/shots"
 }
 
+# The README's concrete tool commands (those without placeholders), with the tools on the path
+# as the README puts them there, on the fresh clone's build; the pictures they paint must be
+# the committed ones.
+readme_tools() {
+  cd "$fresh_clone/zelvo3d"
+  eval "$(readme_commands "The tools")"
+  local commands
+  commands=$(grep -o '`zelvo3d-[^`]*`' README.md | tr -d '`' |
+    grep -v -E '\[|\b[A-Z]+\b|^zelvo3d-[a-z]+$' | sort -u)
+  [ -n "$commands" ] || { echo "no tool commands in the README"; return 1; }
+  while read -r command; do
+    echo "\$ $command"
+    bash -ec "$command" </dev/null >/dev/null
+  done <<<"$commands"
+  git diff --stat --exit-code -- picture picture1
+}
+
 # The README's package command on the same clone; lintian must find nothing to warn of, and the
 # unpacked package must start from anywhere. Installing it with dpkg is the fresh-machine check.
 debian_package() {
@@ -103,6 +129,7 @@ leg "g++ release build and tests" release_tests
 leg "clang build and tests under ASan and UBSan" sanitize_tests
 leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
 leg "the README's install on a fresh clone" readme_install
+leg "the README's tool commands on the fresh clone" readme_tools
 leg "the Debian package" debian_package
 
 # One closing line: both builds' ctest counts, and each leg outside ctest as one check. A leg
@@ -115,7 +142,7 @@ for log in "$logs"/*.log; do
   summary=$(sed -n -E 's/^[0-9]+% tests passed, ([0-9]+) tests failed out of ([0-9]+).*/\1 \2/p' "$log")
   if [ -n "$summary" ]; then
     read -r f total <<<"$summary"
-    s=$(grep -c -E '^ *[0-9]+ - .* \(Skipped\)$' "$log")
+    s=$(grep -c -E '^[[:space:]]*[0-9]+ - .* \(Skipped\)$' "$log")
     passed=$((passed + total - f - s))
     failed=$((failed + f))
     skipped=$((skipped + s))

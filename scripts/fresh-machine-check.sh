@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Proves the README's commands on a machine that has nothing: makes (or reuses) a minimal
 # Debian 12 chroot, puts a clean clone of this repository inside, runs test.sh there, then
-# play.sh under Xvfb until the game's window has come up and drawn. Run as root on a Debian machine.
+# play.sh under Xvfb until the game's window has come up and drawn; then the README's Installing
+# commands, and the Debian package installed with apt, started as `zelvo3d` from the path of a
+# player's login shell, and removed again without a trace. Run as root on a Debian machine.
 #   scripts/fresh-machine-check.sh CHROOT_DIR
 set -euo pipefail
 chroot_dir=${1:?usage: fresh-machine-check.sh CHROOT_DIR}
@@ -54,3 +56,44 @@ in_chroot bash -c '
   [ -n "$window" ] && echo "the game window came up: $window" || { cat /tmp/play.log; exit 1; }
 '
 cp "$chroot_dir/tmp/fresh-play.png" /tmp/fresh-play.png && echo "screenshot: /tmp/fresh-play.png"
+
+# The README's Installing commands as written: for the player into ~/.local, for everyone into
+# /usr/local; each installed launcher must start the game from a folder without pictures.
+echo "== the README's Installing commands in the fresh chroot"
+in_chroot bash -euc '
+  cd /root/zelvo3d
+  id player >/dev/null 2>&1 || useradd --create-home --shell /bin/bash player
+  sed -n "/^### Installing/,/^[^ ]/{/^    [^ ]/s/^    //p}" README.md | sed "s/^sudo //" >/tmp/install.sh
+  cat /tmp/install.sh
+  rm -rf build/release
+  bash -e /tmp/install.sh
+  bash tests/packaging/installed_game_starts.sh /root/.local/bin/zelvo3d /tmp/shots-local
+  bash tests/packaging/installed_game_starts.sh /usr/local/bin/zelvo3d /tmp/shots-usr-local
+  rm -rf /root/.local/bin/zelvo3d /usr/local/bin/zelvo3d /usr/local/libexec/zelvo3d
+'
+
+# The package: built as the README says, installed by apt with its dependencies, on a player's
+# path, started from anywhere, and gone after apt-get remove.
+echo "== the Debian package in the fresh chroot"
+in_chroot bash -euc '
+  cd /root/zelvo3d
+  bash packaging/build-deb.sh
+  deb=$(ls /root/zelvo3d/build/deb/zelvo3d_*.deb)
+  apt-get install -y -q "$deb"
+  launcher=$(su - player -c "command -v zelvo3d")
+  echo "zelvo3d on the player path: $launcher"
+  bash tests/packaging/installed_game_starts.sh "$launcher" /tmp/shots-deb
+  dpkg -L zelvo3d >/tmp/zelvo3d.files
+  apt-get remove -y -q zelvo3d
+  left=0
+  while read -r path; do
+    if [ -f "$path" ] || [ -L "$path" ] || { [ -d "$path" ] && [[ $path == *zelvo3d* ]]; }; then
+      echo "left behind: $path"
+      left=1
+    fi
+  done </tmp/zelvo3d.files
+  dpkg-query -W -f="\${db:Status-Abbrev}" zelvo3d 2>/dev/null | grep -q "^ii" && left=1
+  [ "$left" = 0 ] && echo "apt-get remove left nothing behind"
+  [ "$left" = 0 ]
+'
+cp "$chroot_dir/tmp/shots-deb/installed_start.png" /tmp/fresh-deb.png && echo "screenshot: /tmp/fresh-deb.png"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,42 @@ TEST(Timeline, BadLineIsRefusedNamingItsNumber) {
         EXPECT_FALSE(parseTimeline(c.text, timeline, error)) << c.text;
         EXPECT_NE(error.find(c.fault), std::string::npos) << c.text << " gave: " << error;
     }
+}
+
+// A bad word is quoted short and escaped: a huge or binary line still gives one short line.
+TEST(Timeline, BadWordsAreQuotedShortAndEscaped) {
+    const std::string huge(std::size_t{10} << 20, 'y');
+    struct Case {
+        std::string text;
+        std::string quote;
+    };
+    const std::array<Case, 4> cases{{
+        {huge + " click", "found \"yyyyyyyyyyyyyyyyyyyyyyyy\"..."},
+        {"1 down " + std::string("a\0b", 3), "unknown key \"a\\x00b\""},
+        {"1 \x1b[31mred", "unknown event \"\\x1b[31mred\""},
+        {"1 \"quoted\\", "unknown event \"\\x22quoted\\x5c\""},
+    }};
+    for (const Case& c : cases) {
+        Timeline timeline;
+        std::string error;
+        EXPECT_FALSE(parseTimeline(c.text, timeline, error));
+        EXPECT_NE(error.find(c.quote), std::string::npos) << error;
+        EXPECT_LT(error.size(), 120u) << error.substr(0, 200);
+        for (char ch : error) {
+            EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "raw control byte in " << error;
+        }
+    }
+}
+
+// Only a file is a timeline: a folder was once read as an empty one.
+TEST(Timeline, FileThatIsNoTimelineIsRefused) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    Timeline timeline;
+    std::string error;
+    EXPECT_FALSE(readTimelineFile(folder.string(), timeline, error));
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+    EXPECT_FALSE(readTimelineFile((folder / "no such timeline").string(), timeline, error));
+    EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
 }
 
 TEST(Timeline, EventsComeInFrameOrderAndFileOrderWithinAFrame) {

@@ -2,9 +2,11 @@
 // the message the game would show. With OUT.png also writes the decoded picture, top row first.
 #include "assets/bmp_decoder.h"
 #include "assets/error_report.h"
+#include "tools/command_line/command_line.h"
 #include "tools/offscreen/png_writer.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zelvo {
@@ -17,10 +19,31 @@ void showErrorBox(const char* caption, const char* text) {
 
 } // namespace zelvo
 
+namespace {
+
+constexpr zelvo::cli::Usage usage{"zelvo3d-bmpcheck", R"(Usage: zelvo3d-bmpcheck FILE [OUT.png]
+
+Decodes the BMP file FILE exactly as the game does and prints its width and height, or the
+message the game would show for it. With OUT.png, also writes what it decoded as a PNG.
+
+  -h, --help   this text
+
+Exit status: 0 the game can use the picture, 1 it cannot (or OUT.png could not be written),
+2 bad options.
+)"};
+
+} // namespace
+
 int main(int argc, char** argv) {
+    using namespace zelvo;
+    if (cli::asksForHelp(argc, argv)) {
+        return cli::printHelp(usage);
+    }
+    if (const char* option = cli::firstOptionLike(argc, argv, 1)) {
+        return cli::refuse(usage, "unknown option " + std::string(option));
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s FILE [OUT.png]\n", argv[0]);
-        return 2;
+        return cli::refuse(usage, "expected FILE and at most one OUT.png");
     }
     std::FILE* file = std::fopen(argv[1], "r");
     if (file == nullptr) {
@@ -28,14 +51,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fclose(file);
-    const zelvo::RgbImagePtr image = zelvo::decodeBmp(argv[1]);
+    const RgbImagePtr image = decodeBmp(argv[1]);
     if (!image) {
         return 1;
     }
     std::printf("%d x %d\n", image->width, image->height);
     if (argc == 3 &&
-        !zelvo::writePng(argv[2], image->pixels.get(), image->width, image->height, 3, true)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        !writePng(argv[2], image->pixels.get(), image->width, image->height, 3, true)) {
+        std::fprintf(stderr, "zelvo3d-bmpcheck: cannot write %s\n", argv[2]);
         return 1;
     }
     return 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,12 +69,26 @@ bool parseKey(std::string_view word, int& key) {
     return false;
 }
 
+// Words from the file are quoted in messages shortened and with anything unprintable escaped,
+// so a huge or binary line gives a message of one line that a terminal shows as it is.
+constexpr std::size_t longestQuote = 24;
+// Far beyond any replay anyone writes: a longer file is not a timeline.
+constexpr std::uintmax_t largestTimelineBytes = std::uintmax_t{64} << 20;
+
 std::string quoted(std::string_view word) {
-    std::string text;
-    text.reserve(word.size() + 2);
-    text += '"';
-    text += word;
-    text += '"';
+    std::string text = "\"";
+    for (std::size_t i = 0; i < word.size() && i < longestQuote; ++i) {
+        const auto ch = static_cast<unsigned char>(word[i]);
+        if (ch >= 0x20 && ch < 0x7f && ch != '"' && ch != '\\') {
+            text += static_cast<char>(ch);
+        } else {
+            constexpr char hex[] = "0123456789abcdef";
+            text += "\\x";
+            text += hex[ch >> 4];
+            text += hex[ch & 0xf];
+        }
+    }
+    text += word.size() > longestQuote ? "\"..." : "\"";
     return text;
 }
 
@@ -152,13 +168,25 @@ bool parseTimeline(std::string_view text, Timeline& timeline, std::string& error
 }
 
 bool readTimelineFile(const std::string& path, Timeline& timeline, std::string& error) {
+    std::error_code fault;
+    if (!std::filesystem::is_regular_file(path, fault)) {
+        error = "the timeline " + path + " is not a file";
+        return false;
+    }
+    if (std::filesystem::file_size(path, fault) > largestTimelineBytes) {
+        error = "the timeline " + path + " is larger than " +
+                std::to_string(largestTimelineBytes >> 20) + " MiB";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::ostringstream text;
+    if (file) {
+        text << file.rdbuf();
+    }
+    if (!file || file.bad()) {
         error = "cannot read the timeline " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
     if (!parseTimeline(text.str(), timeline, error)) {
         error = path + ": " + error;
         return false;

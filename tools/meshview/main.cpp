@@ -1,17 +1,34 @@
-// zelvo3d-meshview shots DIR        pictures of every model face-on and turned, and placed
-// zelvo3d-meshview compare WxH [N]  share of pixels that differ between the shipped meshes and
-//                                 the four-times-finer ones: the models as placed, and the
-//                                 game's frame after N frames (default 3)
-// Run from the folder that holds "picture" and "picture1".
+// Pictures of the game's models, and the shipped tessellation measured against the
+// four-times-finer one; see --help.
 #include "assets/mesh_lists.h"
+#include "tools/command_line/command_line.h"
 #include "tools/meshview/scene_render.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
 using namespace zelvo;
+
+constexpr cli::Usage usage{"zelvo3d-meshview", R"(Usage: zelvo3d-meshview shots DIR
+       zelvo3d-meshview compare WxH [FRAMES]
+
+Run from the folder that holds "picture" and "picture1".
+
+  shots DIR             write pictures of every model, face-on and turned, and of the models
+                        as placed and the game's frame at 1920x1080, into DIR
+  compare WxH [FRAMES]  print the share of pixels that differ between the shipped meshes and
+                        the four-times-finer ones: for the models as placed, and for the
+                        game's frame after FRAMES frames (default 3)
+  -h, --help            this text
+
+Exit status: 0 done, 1 no offscreen context or a picture not written, 2 bad options.
+)"};
+
+constexpr long largestSide = 8192;
+constexpr long mostFrames = 100000;
 
 struct Shot {
     const char* name;
@@ -70,19 +87,37 @@ int compare(int width, int height, int frames) {
     return 0;
 }
 
+int runCompare(int argc, char** argv) {
+    const std::string_view size = argv[2];
+    const std::size_t x = size.find('x');
+    long width = 0;
+    long height = 0;
+    long frames = 3;
+    if (x == std::string_view::npos || !cli::parseWhole(size.substr(0, x), 1, largestSide, width) ||
+        !cli::parseWhole(size.substr(x + 1), 1, largestSide, height)) {
+        return cli::refuse(usage, "compare takes WIDTHxHEIGHT, not \"" + std::string(size) + "\"");
+    }
+    if (argc == 4 && !cli::parseWhole(argv[3], 0, mostFrames, frames)) {
+        return cli::refuse(usage, "FRAMES takes a whole number 0.." + std::to_string(mostFrames));
+    }
+    return compare(static_cast<int>(width), static_cast<int>(height), static_cast<int>(frames));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::string mode = argc > 2 ? argv[1] : "";
-    if (mode == "shots") {
+    if (cli::asksForHelp(argc, argv)) {
+        return cli::printHelp(usage);
+    }
+    if (const char* option = cli::firstOptionLike(argc, argv, 1)) {
+        return cli::refuse(usage, "unknown option " + std::string(option));
+    }
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "shots" && argc == 3) {
         return writeShots(argv[2]);
     }
-    int width = 0;
-    int height = 0;
-    if (mode == "compare" && std::sscanf(argv[2], "%dx%d", &width, &height) == 2 && width > 0 &&
-        height > 0) {
-        return compare(width, height, argc > 3 ? std::stoi(argv[3]) : 3);
+    if (mode == "compare" && (argc == 3 || argc == 4)) {
+        return runCompare(argc, argv);
     }
-    std::fprintf(stderr, "usage: zelvo3d-meshview shots DIR | compare WxH [frames]\n");
-    return 2;
+    return cli::refuse(usage, "expected shots DIR or compare WxH [FRAMES]");
 }

@@ -3,11 +3,13 @@
 #include "game/pointer_source.h"
 #include "game/state_invariants.h"
 #include "random_player.h"
+#include "tools/command_line/command_line.h"
 
+#include <climits>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace zelvo {
 
@@ -21,20 +23,43 @@ struct SoakOptions {
     long reinitEvery = 0; // 0: never start a new context
 };
 
-bool parseOptions(int argc, char** argv, SoakOptions& options) {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const long value = std::strtol(argv[i + 1], nullptr, 10);
-        if (std::strcmp(argv[i], "--frames") == 0 && value > 0) {
+constexpr cli::Usage usage{"zelvo3d-soak",
+                           R"(Usage: zelvo3d-soak [--frames N] [--seed S] [--reinit-every K]
+
+Plays the game's rules for N frames with seeded random input, checks the state after every
+frame, and prints what happened: landings, clears, frames with no target left, ornament wraps.
+The same seed plays the same game.
+
+  --frames N         frames to play, from 1 (default 1000000)
+  --seed S           the random input's seed, from 1 (default 20261218)
+  --reinit-every K   start a new rendering context every K frames, as F1 does; 0 never
+  -h, --help         this text
+
+Exit status: 0 no broken invariant, 1 an invariant broke (the frame is printed), 2 bad options.
+)"};
+
+// An empty string, or what is wrong with the command line.
+std::string parseOptions(int argc, char** argv, SoakOptions& options) {
+    for (int i = 1; i < argc; i += 2) {
+        const std::string_view name = argv[i];
+        if (name != "--frames" && name != "--seed" && name != "--reinit-every") {
+            return "unknown option " + std::string(name);
+        }
+        long value = 0;
+        if (i + 1 == argc ||
+            !cli::parseWhole(argv[i + 1], name == "--reinit-every" ? 0 : 1, LONG_MAX, value)) {
+            return std::string(name) + (name == "--reinit-every" ? " takes a whole number from 0"
+                                                                 : " takes a whole number from 1");
+        }
+        if (name == "--frames") {
             options.frames = value;
-        } else if (std::strcmp(argv[i], "--seed") == 0 && value > 0) {
+        } else if (name == "--seed") {
             options.seed = static_cast<std::uint64_t>(value);
-        } else if (std::strcmp(argv[i], "--reinit-every") == 0 && value >= 0) {
-            options.reinitEvery = value;
         } else {
-            return false;
+            options.reinitEvery = value;
         }
     }
-    return argc % 2 == 1;
+    return {};
 }
 
 struct SoakCounts {
@@ -78,10 +103,13 @@ int runSoak(const SoakOptions& options) {
 } // namespace zelvo
 
 int main(int argc, char** argv) {
-    zelvo::SoakOptions options;
-    if (!zelvo::parseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: zelvo3d-soak [--frames N] [--seed S] [--reinit-every K]\n");
-        return 2;
+    using namespace zelvo;
+    if (cli::asksForHelp(argc, argv)) {
+        return cli::printHelp(usage);
     }
-    return zelvo::runSoak(options);
+    SoakOptions options;
+    if (const std::string fault = parseOptions(argc, argv, options); !fault.empty()) {
+        return cli::refuse(usage, fault);
+    }
+    return runSoak(options);
 }
