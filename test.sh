@@ -92,6 +92,13 @@ readme_install() {
     "$fresh_clone/home/.local/bin/zelvo3d" "$fresh_clone/shots"
 }
 
+# play.sh as a player runs it, after the Installing commands have used the same build folder;
+# its window must come up and draw from the clone's pictures.
+play_script() {
+  bash "$repo_root/tests/packaging/installed_game_starts.sh" "$fresh_clone/zelvo3d/play.sh" \
+    "$fresh_clone/play-shots" 600
+}
+
 # The README's concrete tool commands (those without placeholders), with the tools on the path
 # as the README puts them there, on the fresh clone's build; the pictures they paint must be
 # the committed ones.
@@ -129,6 +136,7 @@ leg "g++ release build and tests" release_tests
 leg "clang build and tests under ASan and UBSan" sanitize_tests
 leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
 leg "the README's install on a fresh clone" readme_install
+leg "play.sh on the fresh clone" play_script
 leg "the README's tool commands on the fresh clone" readme_tools
 leg "the Debian package" debian_package
 

@@ -38,11 +38,14 @@ install_missing() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...]: a new build folder gets Ninja; one made before,
+# for instance by the README's Installing commands, keeps the generator it was made with.
 configure_and_build() {
   local dir=$1
   shift
-  cmake -S "$repo_root" -B "$dir" -G Ninja "$@"
+  local generator=(-G Ninja)
+  [ -f "$dir/CMakeCache.txt" ] && generator=()
+  cmake -S "$repo_root" -B "$dir" "${generator[@]}" "$@"
   cmake --build "$dir" -j "$jobs"
 }
 

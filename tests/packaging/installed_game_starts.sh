@@ -2,11 +2,13 @@
 # Starts an installed game the way a desktop does, through its launcher and from a working
 # directory that holds no pictures, on a private Xvfb screen: its window must come up and draw
 # a frame with the pictures on it, and Escape must end it with exit code 0.
-# Usage: installed_game_starts.sh LAUNCHER SHOT_DIR
+# Usage: installed_game_starts.sh LAUNCHER SHOT_DIR [SECONDS]
+# SECONDS bounds the wait for the window (default 30): play.sh may build first.
 set -euo pipefail
 
 game=$(realpath "$1")
 shots=$2
+launch=${3:-30}
 mkdir -p "$shots"
 workdir=$(mktemp -d) # somewhere with no picture folders of its own
 
@@ -20,7 +22,7 @@ trap cleanup EXIT
 
 start_display 1024x768x24
 start_game "$workdir"
-wait_for 30 "game window from $game" has_game_window
+wait_for "$launch" "game window from $game" has_game_window
 w=$(game_window)
 wait_for 10 "first frame" shows_a_frame "$w" "$shots/installed_start.png"
 # A frame without its pictures is drawn in flat colours; the textured start view has thousands.
