@@ -61,6 +61,10 @@ soak      | --frames 10 -h                  | 0 | out | ^Usage: zelvo3d-soak
 soak      | --frames 10x                    | 2 | err | --frames takes a whole number from 1
 soak      | --seed                          | 2 | err | --seed takes a whole number from 1
 soak      | --speed 3                       | 2 | err | unknown option --speed
+autoplay  | --help                          | 0 | out | ^Usage: zelvo3d-autoplay
+autoplay  | -h                              | 0 | out | ^Scripts:
+autoplay  | --fast                          | 2 | err | unknown option --fast
+autoplay  | no-such-script                  | 2 | err | expected one SCRIPT of:
 TABLE
 )
 

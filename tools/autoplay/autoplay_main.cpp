@@ -3,28 +3,60 @@
 // timeline on stdout and what happened on stderr.
 #include "autoplay_scripts.h"
 #include "game/pointer_source.h"
+#include "tools/command_line/command_line.h"
 
 #include <cstdio>
-#include <cstring>
 #include <iostream>
 #include <sstream>
+#include <string>
 
 namespace zelvo {
 PointerPosition readPointerPosition() { return {0, 0}; } // the pilot passes the pointer itself
 } // namespace zelvo
 
+namespace {
+
+constexpr zelvo::cli::Usage usage{"zelvo3d-autoplay", R"(Usage: zelvo3d-autoplay SCRIPT
+
+Plays one scripted game by steering blocks with the arrow keys, and prints its timeline on
+standard output and what happened on standard error; the replays in tests/replays that need
+real play (clearing squares, breaking a ring, completing levels) were written by it.
+
+  SCRIPT       the game to play; zelvo3d-autoplay --help lists them
+  -h, --help   this text
+
+Exit status: 0 done, 1 the script could not play its game, 2 bad options.
+)"};
+
+int printHelpWithScripts() {
+    zelvo::cli::printHelp(usage);
+    std::printf("\nScripts:\n");
+    for (const zelvo::AutoplayScript& s : zelvo::autoplayScripts()) {
+        std::printf("  %-22s %s\n", s.name, s.about);
+    }
+    return zelvo::cli::exitDone;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    const zelvo::AutoplayScript* script = argc == 2 ? zelvo::findAutoplayScript(argv[1]) : nullptr;
+    using namespace zelvo;
+    if (cli::asksForHelp(argc, argv)) {
+        return printHelpWithScripts();
+    }
+    if (const char* option = cli::firstOptionLike(argc, argv, 1)) {
+        return cli::refuse(usage, "unknown option " + std::string(option));
+    }
+    const AutoplayScript* script = argc == 2 ? findAutoplayScript(argv[1]) : nullptr;
     if (script == nullptr) {
-        std::fprintf(stderr, "usage: zelvo3d-autoplay SCRIPT\nscripts:");
-        for (const zelvo::AutoplayScript& s : zelvo::autoplayScripts()) {
-            std::fprintf(stderr, " %s", s.name);
+        std::string names;
+        for (const AutoplayScript& s : autoplayScripts()) {
+            names += std::string(" ") + s.name;
         }
-        std::fprintf(stderr, "\n");
-        return 2;
+        return cli::refuse(usage, "expected one SCRIPT of:" + names);
     }
     std::ostringstream events;
-    const int frames = zelvo::runAutoplayScript(*script, events, std::cerr);
+    const int frames = runAutoplayScript(*script, events, std::cerr);
     if (frames < 0) {
         return 1;
     }
