@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a g++ release build and a clang build
 # under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the picture
-# decoder, and the README's own install and Debian package on a fresh clone. Every leg runs and reports even when
-# an earlier one failed; the script fails at the end if any did, after the line of counts.
+# decoder, then every other command the README gives, as written, on a fresh clone: the
+# install, play.sh, the tools and the Debian package. Every leg runs and reports even when an
+# earlier one failed; the line of counts always closes the run, which fails if any leg did.
 set -uo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-set -e
-install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
-install_clang_runtime
-set +e
-
 logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+fresh_clone=$(mktemp -d)
+trap 'rm -rf "$logs" "$fresh_clone"' EXIT
 failed_legs=()
 legs=0
 
@@ -37,6 +34,11 @@ leg() {
   else
     echo "== $name: passed in $((SECONDS - started)) s"
   fi
+}
+
+install_packages() {
+  install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+  install_clang_runtime
 }
 
 release_tests() {
@@ -82,8 +84,6 @@ runs_as_written() {
 
 # The README's Installing commands on a fresh clone of what is committed, with a scratch home
 # for the ~/.local install; then the installed launcher must start the game.
-fresh_clone=$(mktemp -d)
-trap 'rm -rf "$logs" "$fresh_clone"' EXIT
 readme_install() {
   git clone -q "$repo_root" "$fresh_clone/zelvo3d"
   mkdir "$fresh_clone/home"
@@ -132,6 +132,7 @@ debian_package() {
     "$fresh_clone/unpacked/usr/games/zelvo3d" "$fresh_clone/package-shots"
 }
 
+leg "installing what is missing" install_packages
 leg "g++ release build and tests" release_tests
 leg "clang build and tests under ASan and UBSan" sanitize_tests
 leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
