@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a g++ release build and a clang build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the picture
-# decoder, then every other command the README gives, as written, on a fresh clone: the
-# install, play.sh, the tools and the Debian package. Every leg runs and reports even when an
-# earlier one failed; the line of counts always closes the run, which fails if any leg did.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a bounded fuzzing run of the parsers of
+# the files the game reads, then every other command the README gives, as written, on a fresh
+# clone: the install, play.sh, the tools and the Debian package. Every leg runs and reports
+# even when an earlier one failed; the line of counts always closes the run, which fails if any
+# leg did.
 set -uo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
@@ -57,7 +58,12 @@ sanitize_tests() {
   ctest --test-dir "$repo_root/build/sanitize" --output-on-failure -j "$jobs"
 }
 
-fuzz_decoder() { "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60; }
+# The fuzzers come from the sanitizer build; without them (a failed build) this leg fails too.
+fuzz_parsers() {
+  [ -x "$repo_root/build/sanitize/tests/pictures/bmp_decoder_fuzzer" ] ||
+    { echo "no fuzzers: the sanitizer build did not make them"; return 1; }
+  "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60
+}
 
 # The README's own commands under a heading, as written: the first indented block after it,
 # without sudo.
@@ -135,7 +141,7 @@ debian_package() {
 leg "installing what is missing" install_packages
 leg "g++ release build and tests" release_tests
 leg "clang build and tests under ASan and UBSan" sanitize_tests
-leg "fuzzing the picture decoder for a bounded minute" fuzz_decoder
+leg "fuzzing the file parsers for a bounded time" fuzz_parsers
 leg "the README's install on a fresh clone" readme_install
 leg "play.sh on the fresh clone" play_script
 leg "the README's tool commands on the fresh clone" readme_tools
