@@ -8,9 +8,9 @@
 
 namespace zelvo {
 
-BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit) {
+BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes, BmpLimits limits) {
     BmpResult result;
-    const LayoutResult parsed = parseBmpLayout(bytes, std::min(pixelLimit, maxBmpPixels));
+    const LayoutResult parsed = parseBmpLayout(bytes, bytes.size(), limits);
     if (parsed.error != BmpError::none) {
         result.error = parsed.error;
         return result;

@@ -23,17 +23,25 @@ using RgbImagePtr = std::unique_ptr<RgbImage>;
 // Why a picture could not be read; each kind has its own message for the player.
 enum class BmpError {
     none,
-    openFailed,      // the file cannot be read, or holds no bytes
+    openFailed,      // no regular file that can be read, or one that holds no bytes
     unknownFormat,   // not a "BM" file, or a bitmap header of a size we do not read
-    conversionError, // anything in the picture that cannot become 24-bit RGB
+    conversionError, // anything in the picture that cannot become 24-bit RGB, or too large
     outOfMemory,     // an allocation failed
 };
 
-// Limits that keep a hostile header from asking for absurd amounts of memory: no texture the
-// game draws comes near them.
-constexpr std::int64_t maxBmpDimension = 16384;
-constexpr std::int64_t maxBmpPixels = std::int64_t{1} << 24;
-constexpr std::int64_t maxBmpFileBytes = std::int64_t{1} << 28;
+// What the game can use of a picture, checked from the headers before anything is allocated or
+// read beyond them: no side above maxSide (the texture size OpenGL takes, which the loader
+// passes in), at most maxPixels pixels. The defaults are the most the game ever uses.
+constexpr std::int64_t maxBmpSide = 4096;
+constexpr std::int64_t maxBmpPixels = std::int64_t{1} << 22; // 2048 x 2048, 4096 x 1024
+struct BmpLimits {
+    std::int64_t maxSide = maxBmpSide;
+    std::int64_t maxPixels = maxBmpPixels;
+};
+
+// The most of a file the decoder reads: the headers, a palette, and the pixels of the largest
+// picture it takes, stored in the longest way a file can store them.
+constexpr std::int64_t maxBmpReadBytes = (std::int64_t{1} << 20) + 4 * (maxBmpPixels + maxBmpSide);
 
 struct BmpResult {
     BmpError error = BmpError::none;
@@ -41,15 +49,17 @@ struct BmpResult {
 };
 
 // Decodes a whole BMP file held in memory. Touches no file, no OpenGL, shows no message.
-// pixelLimit caps width * height (the fuzzer lowers it to keep its inputs fast).
-BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes,
-                         std::int64_t pixelLimit = maxBmpPixels);
+// Limits above the defaults are lowered to them (the fuzzer lowers maxPixels to keep its inputs
+// fast).
+BmpResult decodeBmpBytes(std::span<const std::uint8_t> bytes, BmpLimits limits = {});
 
 // The text the player sees for a failure; the path is inserted as plain text.
 std::string bmpErrorText(BmpError error, const char* path);
 
-// Reads and decodes the file at path. On failure shows one message box with the caption
-// "Error" and yields nothing.
-RgbImagePtr decodeBmp(const char* path);
+// Reads and decodes the file at path: the headers first, then only the bytes they call for.
+// Anything but a regular file (a folder, a named pipe, a device) counts as a file that cannot be
+// opened, and nothing waits on it. On failure shows one message box with the caption "Error"
+// and yields nothing.
+RgbImagePtr decodeBmp(const char* path, BmpLimits limits = {});
 
 } // namespace zelvo

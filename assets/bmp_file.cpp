@@ -1,19 +1,36 @@
-// Reading a picture file whole, then decoding it; the one place the decoder reports to the
-// player.
+// Reading a picture file: the headers first, then only the bytes they call for; the one place
+// the decoder reports to the player.
 #include "assets/bmp_decoder.h"
 
+#include "assets/bmp_layout.h"
 #include "assets/error_report.h"
+#include "assets/picture_file.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <new>
 
 namespace zelvo {
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
+// Reads exactly size bytes from the start of the file, or fails.
+bool readFully(int fd, std::uint8_t* out, std::size_t size) {
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t got = pread(fd, out + done, size - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        done += static_cast<std::size_t>(got);
+    }
+    return true;
+}
 
 struct FileBytes {
     BmpError error = BmpError::none;
@@ -21,43 +38,57 @@ struct FileBytes {
     std::size_t size = 0;
 };
 
-FileBytes readWholeFile(const char* path) {
+// The bytes of the file that the picture its headers describe can use. A header that asks for
+// more than the game takes is refused before the rest of the file is read.
+FileBytes readPictureBytes(const PictureFile& file, const BmpLimits& limits) {
     FileBytes result;
-    result.error = BmpError::openFailed;
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
-    if (!file || std::fseek(file.get(), 0, SEEK_END) != 0) {
+    std::array<std::uint8_t, bmpHeadersBytes> headers{};
+    const std::size_t headerBytes = std::min<std::uint64_t>(file.size, headers.size());
+    if (!readFully(file.fd, headers.data(), headerBytes)) {
+        result.error = BmpError::openFailed;
         return result;
     }
-    const long length = std::ftell(file.get());
-    if (length <= 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
-        return result; // an empty file, or one that cannot be measured (a folder, say)
+    const LayoutResult parsed = parseBmpLayout({headers.data(), headerBytes}, file.size, limits);
+    result.error = parsed.error;
+    if (parsed.error != BmpError::none) {
+        return result;
     }
-    if (length > maxBmpFileBytes) {
+    const std::uint64_t used = bmpBytesUsed(parsed.layout, file.size);
+    if (used > std::uint64_t(maxBmpReadBytes)) {
         result.error = BmpError::conversionError;
         return result;
     }
-    result.size = static_cast<std::size_t>(length);
+    result.size = static_cast<std::size_t>(used);
     result.data.reset(new (std::nothrow) std::uint8_t[result.size]);
     if (!result.data) {
         result.error = BmpError::outOfMemory;
-        return result;
+    } else if (!readFully(file.fd, result.data.get(), result.size)) {
+        result.error = BmpError::openFailed;
     }
-    if (std::fread(result.data.get(), 1, result.size, file.get()) != result.size) {
-        return result;
-    }
-    result.error = BmpError::none;
     return result;
+}
+
+BmpResult decodeFile(const char* path, const BmpLimits& limits) {
+    BmpResult decoded;
+    PictureFile file = openRegularPicture(path);
+    if (file.fd < 0 || file.size == 0) {
+        closePicture(file);
+        decoded.error = BmpError::openFailed;
+        return decoded;
+    }
+    const FileBytes bytes = readPictureBytes(file, limits);
+    closePicture(file);
+    decoded.error = bytes.error;
+    if (bytes.error == BmpError::none) {
+        decoded = decodeBmpBytes({bytes.data.get(), bytes.size}, limits);
+    }
+    return decoded;
 }
 
 } // namespace
 
-RgbImagePtr decodeBmp(const char* path) {
-    const FileBytes file = readWholeFile(path);
-    BmpResult decoded;
-    decoded.error = file.error;
-    if (file.error == BmpError::none) {
-        decoded = decodeBmpBytes({file.data.get(), file.size});
-    }
+RgbImagePtr decodeBmp(const char* path, BmpLimits limits) {
+    BmpResult decoded = decodeFile(path, limits);
     if (decoded.error != BmpError::none) {
         showErrorBox("Error", bmpErrorText(decoded.error, path).c_str());
     }

@@ -2,6 +2,7 @@
 // and the fixed limits, in 64-bit arithmetic, before the pixels are touched.
 #include "assets/bmp_layout.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace zelvo {
@@ -81,14 +82,14 @@ bool pickCoding(const RawHeader& raw, PixelCoding& coding) {
     }
 }
 
-bool checkDimensions(const RawHeader& raw, std::int64_t pixelLimit, BmpLayout& layout) {
+bool checkDimensions(const RawHeader& raw, const BmpLimits& limits, BmpLayout& layout) {
     std::int64_t height = raw.height;
     layout.topDown = height < 0;
     if (height < 0) {
         height = -height;
     }
-    if (raw.width <= 0 || height == 0 || raw.width > maxBmpDimension || height > maxBmpDimension ||
-        raw.width * height > pixelLimit) {
+    if (raw.width <= 0 || height == 0 || raw.width > limits.maxSide || height > limits.maxSide ||
+        raw.width * height > limits.maxPixels) {
         return false;
     }
     layout.width = static_cast<std::int32_t>(raw.width);
@@ -169,23 +170,32 @@ bool readPalette(std::span<const std::uint8_t> bytes, const RawHeader& raw, BmpL
     return true;
 }
 
-// Uncompressed rows must all be in the file before anything is allocated for them. The last
-// row may lack its fill bytes. Run-length streams are checked as they are read.
-bool rowsFitInFile(std::span<const std::uint8_t> bytes, const BmpLayout& layout) {
-    if (layout.coding == PixelCoding::rle8 || layout.coding == PixelCoding::rle4) {
-        return true;
-    }
-    const std::uint64_t needed = layout.pixelOffset +
-                                 bmpRowStride(layout) * std::uint64_t(layout.height - 1) +
-                                 (std::uint64_t(layout.width) * layout.bitsPerPixel + 7) / 8;
-    return needed <= bytes.size();
+bool isRunLength(const BmpLayout& layout) {
+    return layout.coding == PixelCoding::rle8 || layout.coding == PixelCoding::rle4;
+}
+
+// Where the last uncompressed row ends; the last row may lack its fill bytes.
+std::uint64_t rowsEnd(const BmpLayout& layout) {
+    return layout.pixelOffset + bmpRowStride(layout) * std::uint64_t(layout.height - 1) +
+           (std::uint64_t(layout.width) * layout.bitsPerPixel + 7) / 8;
+}
+
+// Uncompressed rows must all be in the file before anything is allocated for them. Run-length
+// streams are checked as they are read.
+bool rowsFitInFile(std::uint64_t fileBytes, const BmpLayout& layout) {
+    return isRunLength(layout) || rowsEnd(layout) <= fileBytes;
+}
+
+BmpLimits withinDefaults(const BmpLimits& limits) {
+    return {std::min(limits.maxSide, maxBmpSide), std::min(limits.maxPixels, maxBmpPixels)};
 }
 
 } // namespace
 
-LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit) {
+LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::uint64_t fileBytes,
+                            const BmpLimits& limits) {
     LayoutResult result;
-    if (bytes.empty()) {
+    if (fileBytes == 0) {
         result.error = BmpError::openFailed;
         return result;
     }
@@ -206,18 +216,29 @@ LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::int64_t pi
     BmpLayout& layout = result.layout;
     std::size_t masksEnd = 0;
     std::size_t paletteEnd = 0;
-    if (!pickCoding(raw, layout.coding) || !checkDimensions(raw, pixelLimit, layout) ||
+    if (!pickCoding(raw, layout.coding) || !checkDimensions(raw, withinDefaults(limits), layout) ||
         !readMasks(bytes, raw, layout, masksEnd) ||
         !readPalette(bytes, raw, layout, masksEnd, paletteEnd)) {
         return result;
     }
     layout.pixelOffset = readU32(bytes, 10);
-    if (layout.pixelOffset < paletteEnd || layout.pixelOffset >= bytes.size() ||
-        !rowsFitInFile(bytes, layout)) {
+    if (layout.pixelOffset < paletteEnd || layout.pixelOffset >= fileBytes ||
+        !rowsFitInFile(fileBytes, layout)) {
         return result;
     }
     result.error = BmpError::none;
     return result;
+}
+
+std::uint64_t bmpBytesUsed(const BmpLayout& layout, std::uint64_t fileBytes) {
+    if (!isRunLength(layout)) {
+        return rowsEnd(layout);
+    }
+    // Two bytes per pixel (runs of one), an end-of-line per row and the end mark, doubled for
+    // the odd encoder that pads; a longer stream is no picture of this size.
+    const std::uint64_t longest =
+        4 * (std::uint64_t(layout.width) * std::uint64_t(layout.height) + layout.height + 1);
+    return std::min(fileBytes, layout.pixelOffset + longest);
 }
 
 } // namespace zelvo

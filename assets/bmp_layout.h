@@ -39,9 +39,18 @@ struct LayoutResult {
     BmpLayout layout;
 };
 
-// Reads the file header, the bitmap header, the bit-field masks and the palette, and checks
-// that the pixels fit the limits (at most pixelLimit) and, uncompressed, the file.
-LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::int64_t pixelLimit);
+// The longest stretch of a file that holds the headers, the masks and the largest palette.
+constexpr std::size_t bmpHeadersBytes = 14 + 124 + 12 + 256 * 4;
+
+// Reads the file header, the bitmap header, the bit-field masks and the palette from bytes (the
+// whole file, or its first bmpHeadersBytes), and checks that the picture is within the limits
+// and that its pixels start, and uncompressed end, inside a file of fileBytes.
+LayoutResult parseBmpLayout(std::span<const std::uint8_t> bytes, std::uint64_t fileBytes,
+                            const BmpLimits& limits);
+
+// How much of a file of fileBytes the pixels of layout can use: for uncompressed rows exactly
+// their end, for run-length streams what the longest stream of that picture can take.
+std::uint64_t bmpBytesUsed(const BmpLayout& layout, std::uint64_t fileBytes);
 
 // Bytes per stored row of an uncompressed picture: whole pixels, filled to four bytes.
 inline std::uint64_t bmpRowStride(const BmpLayout& layout) {

@@ -2,9 +2,9 @@
 #include "texture_loader.h"
 
 #include "assets/bmp_decoder.h"
+#include "assets/picture_file.h"
 
 #include <GL/gl.h>
-#include <cstdio>
 
 namespace zelvo {
 
@@ -48,20 +48,29 @@ void uploadPixels(const RgbImage& image) {
 
 } // namespace
 
-RgbImagePtr loadBitmapIfPresent(const char* path) {
+RgbImagePtr loadBitmapIfPresent(const char* path, BmpLimits limits) {
     // A missing picture is no fault: its surfaces are simply drawn untextured.
-    std::FILE* file = std::fopen(path, "r");
-    if (file == nullptr) {
+    if (!pictureFileExists(path)) {
         return nullptr;
     }
-    std::fclose(file);
-    return decodeBmp(path);
+    return decodeBmp(path, limits);
+}
+
+BmpLimits textureLimits() {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    BmpLimits limits;
+    if (largest > 0 && largest < limits.maxSide) {
+        limits.maxSide = largest;
+    }
+    return limits;
 }
 
 bool loadTextures() {
     bool anyTextureLoaded = false;
+    const BmpLimits limits = textureLimits();
     for (const LoadStep& step : loadSteps) {
-        RgbImagePtr image = loadBitmapIfPresent(step.path);
+        RgbImagePtr image = loadBitmapIfPresent(step.path, limits);
         if (!image) {
             continue;
         }

@@ -14,11 +14,16 @@ using TextureName = unsigned int; // an OpenGL texture object name; 0 means none
 extern std::array<TextureName, 14> texA;
 extern std::array<TextureName, 13> texB;
 
-// The decoded picture at path, or nothing: silently when the file cannot be opened, with the
-// decoder's message when it opens but cannot be decoded.
-RgbImagePtr loadBitmapIfPresent(const char* path);
+// The decoded picture at path, or nothing: silently when there is no regular file to open (a
+// missing file, a folder, a named pipe, a device), with the decoder's message when it opens but
+// cannot be decoded or is larger than the limits allow.
+RgbImagePtr loadBitmapIfPresent(const char* path, BmpLimits limits = {});
 
-// Runs the 25 loads in their fixed order; true if at least one of them succeeded.
+// The largest picture a texture of the current context can hold, within the decoder's limits.
+BmpLimits textureLimits();
+
+// Runs the 25 loads in their fixed order, each picture within textureLimits(); true if at
+// least one of them succeeded.
 bool loadTextures();
 
 } // namespace zelvo

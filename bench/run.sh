@@ -28,6 +28,35 @@ else
   echo "- (needs python3)" >"$out/peak.txt"
 fi
 
+# Peak memory with the worst pictures a player's folders can hold: all 24 are a few dozen bytes
+# of run-length stream declaring the largest picture the game takes (4096 x 1024, decoded
+# black), beside the same run with both folders empty (the floor) and with the shipped art.
+peak_in() {
+  (cd "$1" && python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print("%.0f MiB" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024))' \
+    "$build/tools/headless/zelvo3d-headless" --frames 60)
+}
+if command -v python3 >/dev/null; then
+  mkdir -p "$out/hostile/picture" "$out/hostile/picture1" "$out/none"
+  python3 - "$out/hostile" <<'PY'
+import struct, sys
+width, height = 4096, 1024
+palette = bytes(4)
+stream = bytes([0, 1])  # end of picture at once: every pixel stays black
+offset = 14 + 40 + len(palette)
+info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(stream), 0, 0, 1, 0)
+data = b"BM" + struct.pack("<IHHI", offset + len(stream), 0, 0, offset) + info + palette + stream
+for folder in ("picture", "picture1"):
+    for n in range(1, 13):
+        with open("%s/%s/%d.bmp" % (sys.argv[1], folder, n), "wb") as f:
+            f.write(data)
+PY
+  echo "$(peak_in "$out/hostile") with 24 pictures of 4096 x 1024 each ($(stat -c %s "$out/hostile/picture/1.bmp") bytes a file); $(peak_in "$out/none") with none; $(peak_in "$repo_root") with the shipped art" >"$out/pictures.txt"
+else
+  echo "- (needs python3)" >"$out/pictures.txt"
+fi
+
 # pick FILE REGEX: the first match of REGEX's group 1 in FILE
 pick() { sed -n -E "s/$2/\\1/p" "$1" | head -n 1; }
 
@@ -52,6 +81,7 @@ for size in 1280x720 1920x1080; do
 done
 row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
+row "peak memory, largest pictures / no pictures / shipped art (60 frames, headless runner)" "$(cat "$out/pictures.txt")" "bash bench/run.sh (zelvo3d-headless --frames 60 in three picture folders)"
 row "peak memory of the scene benchmark (five contexts, both mesh sets)" "$(pick "$out/scene.txt" '^peak memory: (.*)')" "build/bench/bench/bench_scene"
 row "triangles in the six meshes, shipped / 4x finer" "$(pick "$out/meshes.txt" '^all six +([0-9]+ +[0-9]+)' | tr -s ' ' '/')" "build/bench/bench/bench_meshes"
 row "mesh list compile, shipped" "$(pick "$out/meshes.txt" '.*shipped ([0-9.]+ ms), 4x.*')" "build/bench/bench/bench_meshes"

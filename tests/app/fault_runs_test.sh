@@ -2,7 +2,8 @@
 # Runs the real zelvo3d binary through the faults a player's machine can throw at it, on a
 # private 640x480x16 Xvfb screen (so F1 really changes the display mode): fifty F1 toggles in a
 # row with the resident memory printed after the first and the last, every picture missing,
-# broken pictures answered in their "Error" boxes, and a picture folder without permission.
+# broken pictures answered in their "Error" boxes, things at picture paths that are no file, and
+# a picture folder without permission.
 # After each the game must still be drawing and end on Escape with exit code 0.
 # Usage: fault_runs_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
 set -euo pipefail
@@ -94,17 +95,27 @@ still_playing_then_escape() {
     expect_exit 10 0
 }
 
+# Each box comes on a display connection of its own, and the X server may hand the next one
+# the same window id: a box is answered when its window is gone or sits in another frame.
+frame_of() { xwininfo -id "$1" -children 2>/dev/null | awk '/Parent window id/ {print $4}'; }
+box_answered() {
+    local frame
+    frame=$(frame_of "$1")
+    [ -z "$frame" ] || [ "$frame" != "$2" ]
+}
+
 # answer_boxes COUNT: that many "Error" boxes come one after the other, each answered with
 # Return, and no more follow before the game draws.
 answer_boxes() {
-    local count=$1 name=$2 i box
+    local count=$1 name=$2 i box frame
     for ((i = 1; i <= count; i++)); do
         wait_for 15 "picture message $i of $count" has_box Error
         box=$(box_window Error)
         [ "$i" = 1 ] && import -window root "$shots/$name-box.png"
         focus "$box"
+        frame=$(frame_of "$box")
         press Return
-        wait_for 10 "picture message $i answered" sh -c "! xwininfo -id $box >/dev/null 2>&1"
+        wait_for 10 "picture message $i answered" box_answered "$box" "$frame"
     done
 }
 
@@ -186,6 +197,17 @@ for case in "${broken_cases[@]}"; do
     pixel_is "$shots/$name.png" 2 2 0 0 0 || fail "clear colour not black with pictures loaded"
     echo "$file $content: $(since "$started") s"
 done
+
+echo "== a named pipe, a folder and /dev/zero where pictures should be: skipped at once"
+started=$(now)
+scratch_copy
+rm "$scratch/game/picture/5.bmp" "$scratch/game/picture/6.bmp" "$scratch/game/picture1/7.bmp"
+mkfifo "$scratch/game/picture/5.bmp" # nobody ever writes to it
+mkdir "$scratch/game/picture/6.bmp"
+ln -s /dev/zero "$scratch/game/picture1/7.bmp"
+start_and_draw "$scratch/game" "$shots/no-regular-file.png"
+still_playing_then_escape "$shots/no-regular-file-end.png"
+echo "no regular file: $(since "$started") s"
 
 echo "== picture1 without permission: skipped without a message"
 started=$(now)

@@ -9,7 +9,8 @@
 constexpr std::int64_t fuzzPixelLimit = 1 << 16;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const zelvo::BmpResult result = zelvo::decodeBmpBytes({data, size}, fuzzPixelLimit);
+    const zelvo::BmpResult result =
+        zelvo::decodeBmpBytes({data, size}, {zelvo::maxBmpSide, fuzzPixelLimit});
     if ((result.error == zelvo::BmpError::none) != static_cast<bool>(result.image)) {
         __builtin_trap();
     }
