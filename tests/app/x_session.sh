@@ -62,6 +62,9 @@ start_display() {
     # then never takes charge of the game's first window, which stays unmapped. Building the
     # caches first takes a fraction of a second.
     fc-cache >/dev/null 2>&1 || true
+    # A key held longer than the repeat delay would press again; on a loaded machine the short
+    # holds of press() can last that long, and a second F1 is a second toggle.
+    xset r off >/dev/null 2>&1 || true
     openbox >/dev/null 2>&1 &
     wm_pid=$!
     started_pids+=("$wm_pid")
