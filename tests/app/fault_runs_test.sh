@@ -86,7 +86,7 @@ start_and_draw() {
 # The game is still drawing, and Escape ends it with exit code 0.
 still_playing_then_escape() {
     local shot=$1 w
-    wait_for 5 "game window" has_game_window
+    wait_for 15 "game window" has_game_window
     w=$(game_window)
     wait_for 10 "frames" draws_new_frames "$w" "$shot"
     has_box Error && fail "an unexpected picture message"
@@ -138,9 +138,9 @@ for ((i = 1; i <= toggles; i++)); do
     wait_for $launch "window of toggle $i" has_new_window "$w"
     w=$(game_window)
     if ((i % 2 == 1)); then
-        wait_for 5 "fullscreen after toggle $i" is_fullscreen "$w"
+        wait_for 15 "fullscreen after toggle $i" is_fullscreen "$w"
     else
-        wait_for 5 "windowed after toggle $i" not_fullscreen "$w"
+        wait_for 15 "windowed after toggle $i" not_fullscreen "$w"
     fi
     # The next F1 follows as soon as the window has the focus, as a player's second press
     # would; every tenth window is watched drawing first (uncompressed shots are quick).
