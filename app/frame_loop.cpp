@@ -1,13 +1,14 @@
 #include "frame_loop.h"
 
+#include "desktop_host.h"
 #include "key_state.h"
 #include "pads.h"
 #include "rumble.h"
 #include "window.h"
 #include "window_proc.h"
 
+#include "game/frame_sequence.h"
 #include "game/key_codes.h"
-#include "game/key_controls.h"
 #include "render/draw_frame.h"
 
 namespace zelvo {
@@ -17,27 +18,6 @@ namespace {
 // A minimised game draws nothing, so it sleeps until something happens; the timeout only
 // bounds how long a missed wake-up could keep it asleep.
 constexpr int pausedWaitMilliseconds = 250;
-
-// True when the events asked to quit.
-bool drainEvents(FrameLoop& loop) {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        if (windowProc(*loop.state, event) == EventResult::quit) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void drawOneFrame(FrameLoop& loop) {
-    GameState& state = *loop.state;
-    drawFrame(state, loop.renderOptions);
-    swapWindow();
-    rumbleForFrame(state);
-    applyKeyControls(state);
-    ++loop.framesDrawn;
-    waitForNextFrame(loop.pacer);
-}
 
 // False when the new window could not be made; the game then ends.
 bool toggleFullscreen(FrameLoop& loop) {
@@ -52,6 +32,40 @@ bool toggleFullscreen(FrameLoop& loop) {
     startPacing(loop.pacer);
     return true;
 }
+
+// The window's part of each loop pass; the order of the steps is the frame sequence's.
+class WindowHost final : public LoopHost {
+public:
+    explicit WindowHost(FrameLoop& loop) : loop(loop), scene(loop.renderOptions) {}
+
+    PointerPosition pointerPosition() override { return desktopHost().pointerPosition(); }
+    void showErrorBox(const char* caption, const char* text) override {
+        desktopHost().showErrorBox(caption, text);
+    }
+    void waitForEvents() override { SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds); }
+    bool applyEvents(GameState& state) override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (windowProc(state, event) == EventResult::quit) {
+                return false;
+            }
+        }
+        return true;
+    }
+    FrameDrawing* drawing() override { return &scene; }
+    void present() override { swapWindow(); }
+    void answerFrame(const GameState& state) override { rumbleForFrame(state); }
+    void finishFrame() override {
+        ++loop.framesDrawn;
+        waitForNextFrame(loop.pacer);
+    }
+    bool toggleFullscreen(GameState&) override { return zelvo::toggleFullscreen(loop); }
+    void finishPass(GameState& state) override { finishKeyFrame(state); }
+
+private:
+    FrameLoop& loop;
+    SceneDrawing scene;
+};
 
 } // namespace
 
@@ -73,26 +87,18 @@ bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options) 
 }
 
 bool runLoopPass(FrameLoop& loop) {
-    GameState& state = *loop.state;
-    if (!state.isActive) {
-        SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds);
-    }
-    if (drainEvents(loop)) {
+    WindowHost host(loop);
+    switch (runLoopPass(*loop.state, host)) {
+    case PassOutcome::next:
+        return true;
+    case PassOutcome::quit:
+        loop.quitRequested = true;
         return false;
-    }
-    if (state.isActive) {
-        if (state.keys[keyEscape]) {
-            loop.quitRequested = true;
-        } else {
-            drawOneFrame(loop);
-        }
-    }
-    if (state.keys[keyF1] && !toggleFullscreen(loop)) {
+    case PassOutcome::failed:
         loop.ended = true; // the failed attempt has cleaned up after itself
         return false;
     }
-    finishKeyFrame(state);
-    return !loop.quitRequested;
+    return false;
 }
 
 int endGame(FrameLoop& loop) {

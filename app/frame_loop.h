@@ -1,5 +1,6 @@
-// The frame loop: events, one frame, the swap, the keyboard controls, and the two keys the loop
-// owns itself: Escape quits, F1 switches between windowed and fullscreen play.
+// The window's frame loop. The steps of each pass (events, the frame, the swap, the keyboard
+// controls, pacing, and the two keys the loop owns itself: Escape quits, F1 switches between
+// windowed and fullscreen play) come in the order game/frame_sequence.h gives them.
 #pragma once
 
 #include "frame_pacer.h"

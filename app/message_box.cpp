@@ -1,7 +1,5 @@
 #include "message_box.h"
 
-#include "assets/error_report.h"
-
 #include <cstdio>
 #include <cstring>
 

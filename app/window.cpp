@@ -2,8 +2,8 @@
 
 #include "message_box.h"
 
-#include "assets/error_report.h"
 #include "assets/scene_init.h"
+#include "desktop_host.h"
 #include "render/view_setup.h"
 
 namespace zelvo {
@@ -169,7 +169,7 @@ bool openWindow(GameState& state, const char* title, int width, int height, int 
     }
     setMessageBoxOwner(handles.window);
     setViewFromDrawable(handles.window);
-    if (!initScene(state)) {
+    if (!initScene(state, desktopHost())) {
         return failOpen(state, "Initialization Failed.");
     }
     return true;

@@ -2,6 +2,8 @@
 // the file's length and fixed limits before anything is allocated or read.
 #pragma once
 
+#include "game/host.h"
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -58,8 +60,8 @@ std::string bmpErrorText(BmpError error, const char* path);
 
 // Reads and decodes the file at path: the headers first, then only the bytes they call for.
 // Anything but a regular file (a folder, a named pipe, a device) counts as a file that cannot be
-// opened, and nothing waits on it. On failure shows one message box with the caption "Error"
-// and yields nothing.
-RgbImagePtr decodeBmp(const char* path, BmpLimits limits = {});
+// opened, and nothing waits on it. On failure shows the host's one message box with the caption
+// "Error" and yields nothing.
+RgbImagePtr decodeBmp(const char* path, Host& host, BmpLimits limits = {});
 
 } // namespace zelvo

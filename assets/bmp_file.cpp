@@ -3,7 +3,6 @@
 #include "assets/bmp_decoder.h"
 
 #include "assets/bmp_layout.h"
-#include "assets/error_report.h"
 #include "assets/picture_file.h"
 
 #include <unistd.h>
@@ -87,10 +86,10 @@ BmpResult decodeFile(const char* path, const BmpLimits& limits) {
 
 } // namespace
 
-RgbImagePtr decodeBmp(const char* path, BmpLimits limits) {
+RgbImagePtr decodeBmp(const char* path, Host& host, BmpLimits limits) {
     BmpResult decoded = decodeFile(path, limits);
     if (decoded.error != BmpError::none) {
-        showErrorBox("Error", bmpErrorText(decoded.error, path).c_str());
+        host.showErrorBox("Error", bmpErrorText(decoded.error, path).c_str());
     }
     return std::move(decoded.image);
 }

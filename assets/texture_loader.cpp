@@ -48,12 +48,12 @@ void uploadPixels(const RgbImage& image) {
 
 } // namespace
 
-RgbImagePtr loadBitmapIfPresent(const char* path, BmpLimits limits) {
+RgbImagePtr loadBitmapIfPresent(const char* path, Host& host, BmpLimits limits) {
     // A missing picture is no fault: its surfaces are simply drawn untextured.
     if (!pictureFileExists(path)) {
         return nullptr;
     }
-    return decodeBmp(path, limits);
+    return decodeBmp(path, host, limits);
 }
 
 BmpLimits textureLimits() {
@@ -66,11 +66,11 @@ BmpLimits textureLimits() {
     return limits;
 }
 
-bool loadTextures() {
+bool loadTextures(Host& host) {
     bool anyTextureLoaded = false;
     const BmpLimits limits = textureLimits();
     for (const LoadStep& step : loadSteps) {
-        RgbImagePtr image = loadBitmapIfPresent(step.path, limits);
+        RgbImagePtr image = loadBitmapIfPresent(step.path, host, limits);
         if (!image) {
             continue;
         }

@@ -17,13 +17,13 @@ extern std::array<TextureName, 13> texB;
 // The decoded picture at path, or nothing: silently when there is no regular file to open (a
 // missing file, a folder, a named pipe, a device), with the decoder's message when it opens but
 // cannot be decoded or is larger than the limits allow.
-RgbImagePtr loadBitmapIfPresent(const char* path, BmpLimits limits = {});
+RgbImagePtr loadBitmapIfPresent(const char* path, Host& host, BmpLimits limits = {});
 
 // The largest picture a texture of the current context can hold, within the decoder's limits.
 BmpLimits textureLimits();
 
 // Runs the 25 loads in their fixed order, each picture within textureLimits(); true if at
 // least one of them succeeded.
-bool loadTextures();
+bool loadTextures(Host& host);
 
 } // namespace zelvo

@@ -10,6 +10,7 @@
 #include "render/shape_lists.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
@@ -26,6 +27,7 @@ constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
 
 GameState benchState;
+QuietHost quietHost;
 OffscreenContext offscreen;
 
 // One context for the whole program, with the scene set up as a new window gets it.
@@ -38,7 +40,7 @@ void ensureScene() {
         std::exit(1);
     }
     resizeView(frameWidth, frameHeight);
-    initScene(benchState);
+    initScene(benchState, quietHost);
 }
 
 void countTextures(benchmark::State& run) {
@@ -51,7 +53,7 @@ void countTextures(benchmark::State& run) {
 void wholeFrame(benchmark::State& run) {
     ensureScene();
     for (auto _ : run) {
-        drawFrame(benchState);
+        drawFrame(benchState, quietHost);
         finishOffscreenFrame(offscreen);
     }
     countTextures(run);
@@ -92,7 +94,7 @@ BENCHMARK(listRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Clearing and drawing the recorded slab and board lists, without recording them again.
 void recordedListsDrawn(benchmark::State& run) {
     ensureScene();
-    drawFrame(benchState);
+    drawFrame(benchState, quietHost);
     for (auto _ : run) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glPushMatrix();

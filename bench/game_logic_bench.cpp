@@ -3,15 +3,12 @@
 #include "game/game_state.h"
 #include "game/key_codes.h"
 #include "game/logic_frame.h"
-#include "game/pointer_source.h"
 
 #include "allocation_counter.h"
 
 #include <benchmark/benchmark.h>
 
 namespace zelvo {
-
-PointerPosition readPointerPosition() { return {0, 0}; }
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "assets/scene_init.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
+#include "tools/offscreen/quiet_host.h"
 
 namespace zelvo {
 
@@ -16,7 +17,8 @@ inline bool openMeasuredScene(OffscreenContext& offscreen, GameState& state, con
         return false;
     }
     resizeView(width, height);
-    initScene(state);
+    QuietHost host;
+    initScene(state, host);
     compileMeshListsFrom(meshes);
     return true;
 }

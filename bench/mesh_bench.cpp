@@ -8,6 +8,7 @@
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/meshview/mesh_scene.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include <GL/gl.h>
 
@@ -19,6 +20,8 @@
 namespace zelvo {
 
 namespace {
+
+QuietHost quietHost;
 
 using Clock = BenchClock;
 
@@ -76,7 +79,7 @@ FrameTimes frameMilliseconds(const MeshSet& meshes, int width, int height) {
         glFinish();
         placed.push_back(millisecondsSince(start));
         start = Clock::now();
-        drawFrame(state);
+        drawFrame(state, quietHost);
         glFinish();
         game.push_back(millisecondsSince(start));
     }

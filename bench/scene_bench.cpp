@@ -6,11 +6,12 @@
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
 #include "bench_timing.h"
-#include "game/key_controls.h"
+#include "game/frame_sequence.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include <GL/gl.h>
 #include <sys/resource.h>
@@ -30,12 +31,25 @@ GameState state;
 constexpr int warmUpFrames = 20;
 constexpr int timedFrames = 120;
 
-// One frame as the game's loop runs it; glFinish stands in for the buffer swap.
-void playFrame() {
-    drawFrame(state);
-    glFinish();
-    applyKeyControls(state);
-}
+// The game's loop with no events and the pointer at rest; glFinish stands in for the swap.
+class BenchHost final : public LoopHost {
+public:
+    PointerPosition pointerPosition() override { return {0, 0}; }
+    void showErrorBox(const char* caption, const char* text) override {
+        quiet.showErrorBox(caption, text);
+    }
+    bool applyEvents(GameState&) override { return true; }
+    FrameDrawing* drawing() override { return &scene; }
+    void present() override { glFinish(); }
+
+private:
+    QuietHost quiet;
+    SceneDrawing scene;
+};
+
+BenchHost host;
+
+void playFrame() { runLoopPass(state, host); }
 
 double initSceneMilliseconds() {
     std::vector<double> times;
@@ -44,7 +58,7 @@ double initSceneMilliseconds() {
         openOffscreenContext(offscreen, 1280, 720);
         resizeView(1280, 720);
         const auto start = Clock::now();
-        initScene(state);
+        initScene(state, host);
         glFinish();
         times.push_back(millisecondsSince(start));
         closeOffscreenContext(offscreen);

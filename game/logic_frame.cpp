@@ -1,9 +1,6 @@
 #include "logic_frame.h"
 
-#include "cell_rules.h"
-#include "falling_block.h"
-#include "key_controls.h"
-#include "mouse_steering.h"
+#include "frame_sequence.h"
 
 namespace zelvo {
 
@@ -23,22 +20,25 @@ void advanceHitFlash(GameState& state) {
     }
 }
 
+namespace {
+
+// Input comes from the caller, which changes the state before each frame; nothing is shown.
+class LogicOnlyHost final : public LoopHost {
+public:
+    explicit LogicOnlyHost(PointerPosition at) : pointer(at) {}
+    PointerPosition pointerPosition() override { return pointer; }
+    void showErrorBox(const char*, const char*) override {} // the rules report no failures
+    bool applyEvents(GameState&) override { return true; }
+
+private:
+    PointerPosition pointer;
+};
+
+} // namespace
+
 void runLogicFrame(GameState& state, int pointerX, int pointerY) {
-    clearPlayEvents(state.events);
-    advanceDecorSpin(state);
-    state.targetCount = 0;
-    for (CellIndex c = 1; c <= boardCells; ++c) {
-        applyCellRules(state, c);
-    }
-    checkLevelComplete(state);
-    if (state.regenPending != 0) {
-        regenerateBoard(state);
-    }
-    advanceHitFlash(state);
-    trySpawn(state);
-    gravityTick(state);
-    steerByPointer(state, pointerX, pointerY);
-    applyKeyControls(state);
+    LogicOnlyHost host({pointerX, pointerY});
+    runLoopPass(state, host);
 }
 
 } // namespace zelvo

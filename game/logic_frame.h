@@ -1,7 +1,5 @@
-// The state steps of one frame in the order the frame runs them, with no drawing: the ornament's
-// spin, the board pass of cell rules, level completion, regeneration, the flash count, spawn,
-// gravity and mouse steering, then the keyboard controls that follow the buffer swap. For
-// benchmarks, soak runs and tests that play the game without a screen.
+// The game without a screen: one pass of the game's loop (see frame_sequence.h) with no drawing,
+// for benchmarks, soak runs and tests. Also the two counters the frame moves on by itself.
 #pragma once
 
 #include "game_state.h"
@@ -19,7 +17,8 @@ void advanceDecorSpin(GameState& state);
 // Counts a running flash on; after its 100th frame it ends.
 void advanceHitFlash(GameState& state);
 
-// One frame of rules with the pointer at (x, y), followed by the keyboard controls.
+// One loop pass with no drawing and the pointer at (x, y): the frame's rules, then the keyboard
+// controls. A held Escape skips the frame, as in the window.
 void runLogicFrame(GameState& state, int pointerX, int pointerY);
 
 } // namespace zelvo

@@ -1,6 +1,5 @@
 #include "mouse_steering.h"
 
-#include "pointer_source.h"
 #include "steering.h"
 
 namespace zelvo {
@@ -39,11 +38,6 @@ void steerByPointer(GameState& state, int x, int y) {
         countMovement(state, Direction::Down);
         state.lastMouseY = py;
     }
-}
-
-void steerByMouse(GameState& state) {
-    const PointerPosition pointer = readPointerPosition();
-    steerByPointer(state, pointer.x, pointer.y);
 }
 
 } // namespace zelvo

@@ -7,10 +7,7 @@ namespace zelvo {
 
 constexpr int mouseThreshold = 2;
 
-// Reads the pointer once and steers by it. The last step of every frame.
-void steerByMouse(GameState& state);
-
-// The steering itself, for a pointer seen at (x, y) in this frame.
+// The steering for a pointer seen at (x, y) in this frame; the last step of every frame.
 void steerByPointer(GameState& state, int x, int y);
 
 } // namespace zelvo

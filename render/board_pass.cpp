@@ -1,7 +1,6 @@
 #include "board_pass.h"
 
 #include "board_batches.h"
-#include "game/cell_rules.h"
 #include "surface_textures.h"
 
 namespace zelvo {
@@ -80,18 +79,13 @@ void keepCell(const GameState& state, int row, int column, CellIndex c) {
 
 } // namespace
 
+void beginBoardCells() { clearBoardBatches(batches); }
+
 // Cell (r, k) has its corner at x = k - 15, z = r - 15.
-void recordBoardCells(GameState& state) {
-    clearBoardBatches(batches);
-    state.targetCount = 0;
-    for (int row = 1; row <= boardRows; ++row) {
-        for (int column = 1; column <= boardColumns; ++column) {
-            const CellIndex c = boardColumns * (row - 1) + column;
-            keepCell(state, row, column, c);
-            applyCellRules(state, c);
-        }
-    }
-    recordBoardBatches(batches);
+void keepBoardCell(const GameState& state, int row, int column, CellIndex c) {
+    keepCell(state, row, column, c);
 }
+
+void recordKeptCells() { recordBoardBatches(batches); }
 
 } // namespace zelvo

@@ -1,15 +1,21 @@
 // The board pass: every cell's tile, landed object and falling piece recorded into the open
-// board list, with the cell rules run right after each cell.
+// board list. The frame runs each cell's rules right after the cell is kept (see
+// game/frame_sequence.h), so a rule change shows in this frame only for cells after it.
 #pragma once
 
 #include "game/game_state.h"
 
 namespace zelvo {
 
-// Needs the camera transform applied and the board list open for recording. Sets targetCount to
-// 0, then decides cells 1..784 in order, running applyCellRules(c) after cell c, so a rule change
-// shows in this frame only for cells after c. Once every cell is decided, records them all,
-// grouped by texture. Leaves the recorded matrix as it found it.
-void recordBoardCells(GameState& state);
+// Starts a pass with nothing kept.
+void beginBoardCells();
+
+// Decides what cell c (row and column 1..28) shows, from the layers as the rules of the cells
+// before it left them; cells come in order 1..784.
+void keepBoardCell(const GameState& state, int row, int column, CellIndex c);
+
+// Once every cell is kept: records them all into the open board list, grouped by texture.
+// Leaves the recorded matrix as it found it.
+void recordKeptCells();
 
 } // namespace zelvo

@@ -45,12 +45,9 @@ void drawDecorObject(const DecorObject& object, const GameState& state) {
 
 } // namespace
 
-void drawDecor(GameState& state) {
+void drawDecor(const GameState& state) {
     beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
-        if (object.turn == Turn::Spinning) {
-            advanceDecorSpin(state);
-        }
         drawDecorObject(object, state);
     }
     endClosedMeshes();

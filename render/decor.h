@@ -7,7 +7,7 @@ namespace zelvo {
 
 constexpr float ornamentTurnRate = 0.97f; // ornament degrees per degree of decorSpin
 
-// Draws the four decor objects from the eye-space identity and advances decorSpin once.
-void drawDecor(GameState& state);
+// Draws the four decor objects from the eye-space identity, the ornament turned by decorSpin.
+void drawDecor(const GameState& state);
 
 } // namespace zelvo

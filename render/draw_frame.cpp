@@ -4,12 +4,11 @@
 #include "board_pass.h"
 #include "camera.h"
 #include "decor.h"
-#include "game/cell_rules.h"
-#include "game/falling_block.h"
-#include "game/mouse_steering.h"
 #include "list_numbers.h"
 #include "overlays.h"
 #include "shape_lists.h"
+
+#include "game/frame_sequence.h"
 
 #include <GL/gl.h>
 
@@ -25,26 +24,9 @@ void drawGround(const GameState& state) {
     glPopMatrix();
 }
 
-// Steps 6 to 9: the board, level completion and the new board, all inside the board list.
-void drawBoard(GameState& state) {
-    glPushMatrix();
-    applyCameraTransform(state);
-    glNewList(boardList, GL_COMPILE);
-    recordBoardCells(state);
-    checkLevelComplete(state);
-    if (state.regenPending != 0) {
-        recordNewGameOverlay(state.textureSet);
-        regenerateBoard(state);
-    }
-    glEndList();
-    glCallList(boardList);
-    glPopMatrix();
-}
-
 } // namespace
 
-bool drawFrame(GameState& state, const RenderOptions& options) {
-    clearPlayEvents(state.events);
+void SceneDrawing::drawScenery(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
@@ -52,12 +34,43 @@ bool drawFrame(GameState& state, const RenderOptions& options) {
     drawBackdrop(state.textureSet, options.backdrop);
     drawGround(state);
     recordShapeLists();
-    drawBoard(state);
-    drawHitFlash(state);
-    trySpawn(state);
-    gravityTick(state);
-    steerByMouse(state);
+}
+
+void SceneDrawing::beginBoard(const GameState& state) {
+    glPushMatrix();
+    applyCameraTransform(state);
+    glNewList(boardList, GL_COMPILE);
+}
+
+void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
+
+void SceneDrawing::endCells(const GameState&) { recordKeptCells(); }
+
+void SceneDrawing::recordCell(const GameState& state, int row, int column, CellIndex c) {
+    keepBoardCell(state, row, column, c);
+}
+
+void SceneDrawing::recordNewGamePanel(const GameState& state) {
+    recordNewGameOverlay(state.textureSet);
+}
+
+void SceneDrawing::endBoard(const GameState&) {
+    glEndList();
+    glCallList(boardList);
+    glPopMatrix();
+}
+
+void SceneDrawing::drawHitFlash(const GameState& state) { zelvo::drawHitFlash(state); }
+
+bool drawFrame(GameState& state, Host& host, const RenderOptions& options) {
+    SceneDrawing drawing(options);
+    runFrame(state, &drawing, host);
     return true;
+}
+
+void recordBoardCells(GameState& state) {
+    SceneDrawing drawing;
+    runBoardCells(state, &drawing);
 }
 
 } // namespace zelvo

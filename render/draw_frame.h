@@ -1,14 +1,38 @@
-// One frame: draws the whole scene and advances the game by one step.
+// The scene's drawing of a frame, and one frame drawn.
 #pragma once
 
-#include "game/game_state.h"
 #include "render_options.h"
+
+#include "game/frame_drawing.h"
+#include "game/game_state.h"
+#include "game/host.h"
 
 namespace zelvo {
 
-// Needs a current rendering context prepared by initScene. Always returns true. The rule steps
-// run at fixed places between the drawing steps, and that order shows on screen: the board is
-// recorded before it is drawn, so spawn, gravity, steering and a new board show next frame.
-bool drawFrame(GameState& state, const RenderOptions& options = {});
+// What a frame draws, at the places the frame sequence (game/frame_sequence.h) gives it. Needs
+// a current rendering context prepared by initScene.
+class SceneDrawing final : public FrameDrawing {
+public:
+    explicit SceneDrawing(const RenderOptions& options = {}) : options(options) {}
+
+    void drawScenery(const GameState& state) override;
+    void beginBoard(const GameState& state) override;
+    void beginCells(const GameState& state) override;
+    void endCells(const GameState& state) override;
+    void recordCell(const GameState& state, int row, int column, CellIndex c) override;
+    void recordNewGamePanel(const GameState& state) override;
+    void endBoard(const GameState& state) override;
+    void drawHitFlash(const GameState& state) override;
+
+    RenderOptions options;
+};
+
+// One frame with drawing. Always returns true. The rule steps run at fixed places between the
+// drawing steps, and that order shows on screen: the board is recorded before it is drawn, so
+// spawn, gravity, steering and a new board show next frame.
+bool drawFrame(GameState& state, Host& host, const RenderOptions& options = {});
+
+// The board pass's cells and rules recorded into the open board list, for benchmarks.
+void recordBoardCells(GameState& state);
 
 } // namespace zelvo

@@ -52,7 +52,7 @@ void recordNewGameOverlay(int textureSet) {
     glPopMatrix();
 }
 
-void drawHitFlash(GameState& state) {
+void drawHitFlash(const GameState& state) {
     if (state.hitFlash <= 0) {
         return;
     }
@@ -61,7 +61,6 @@ void drawHitFlash(GameState& state) {
     glTranslatef(plankX, plankY, plankZ);
     glCallList(plankList);
     glPopMatrix();
-    advanceHitFlash(state);
 }
 
 } // namespace zelvo

@@ -10,7 +10,7 @@ namespace zelvo {
 // deals it still shows the old board under the panel. Sets its own matrix.
 void recordNewGameOverlay(int textureSet);
 
-// From the eye-space identity: draws the plank while hitFlash runs and counts the flash on.
-void drawHitFlash(GameState& state);
+// From the eye-space identity: draws the plank while hitFlash runs.
+void drawHitFlash(const GameState& state);
 
 } // namespace zelvo

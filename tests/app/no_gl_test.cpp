@@ -6,8 +6,6 @@
 #include "app/message_box.h"
 #include "app/window.h"
 
-#include "assets/error_report.h"
-
 #include <SDL.h>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // wide backdrop repeats them side by side.
 #include "assets/bmp_decoder.h"
 #include "error_record.h"
+#include "test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(CommittedArt, AllTwentyFourDecodeWithTextureFriendlySizes) {
         for (int number = 1; number <= 12; ++number) {
             const std::string path = std::string(ZELVO_SOURCE_DIR) + "/" + folder + "/" +
                                      std::to_string(number) + ".bmp";
-            const RgbImagePtr image = decodeBmp(path.c_str());
+            const RgbImagePtr image = decodeBmp(path.c_str(), testHost);
             ASSERT_TRUE(image) << path;
             EXPECT_TRUE(isPowerOfTwo(image->width) && isPowerOfTwo(image->height)) << path;
             EXPECT_EQ(image->width % 4, 0) << path;
@@ -36,7 +37,7 @@ TEST(CommittedArt, AllTwentyFourDecodeWithTextureFriendlySizes) {
 RgbImagePtr committedPicture(const char* folder, int number) {
     const std::string path =
         std::string(ZELVO_SOURCE_DIR) + "/" + folder + "/" + std::to_string(number) + ".bmp";
-    return decodeBmp(path.c_str());
+    return decodeBmp(path.c_str(), testHost);
 }
 
 // Mean change per channel from one stored row to another. The backdrops are stored turned, so a

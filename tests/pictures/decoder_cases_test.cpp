@@ -1,6 +1,7 @@
 // Every accepted format decodes to the right rows; every malformed kind fails with its message.
 #include "decoder_cases.h"
 #include "error_record.h"
+#include "test_host.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST(DecoderMessages, OneBoxPerFailureWithTheGamesTexts) {
     for (const auto& c : cases) {
         const std::string path = write(c.name, c.bytes);
         recordedErrors.clear();
-        EXPECT_FALSE(decodeBmp(path.c_str())) << c.name;
+        EXPECT_FALSE(decodeBmp(path.c_str(), testHost)) << c.name;
         std::string expected = c.text;
         if (const auto at = expected.find("{path}"); at != std::string::npos) {
             expected.replace(at, 6, path);
@@ -83,7 +84,7 @@ TEST(DecoderMessages, OneBoxPerFailureWithTheGamesTexts) {
         EXPECT_EQ(recordedErrors[0].text, expected);
     }
     recordedErrors.clear();
-    EXPECT_TRUE(decodeBmp(write("good.bmp", good).c_str()));
+    EXPECT_TRUE(decodeBmp(write("good.bmp", good).c_str(), testHost));
     EXPECT_TRUE(recordedErrors.empty());
     std::filesystem::remove_all(dir);
 }

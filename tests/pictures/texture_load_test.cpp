@@ -2,6 +2,7 @@
 #include "assets/texture_loader.h"
 #include "bmp_builder.h"
 #include "error_record.h"
+#include "test_host.h"
 #include "tools/offscreen/offscreen_context.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ protected:
 TEST_F(TextureLoad, OnlyFirstPictureGivesTwoObjectsAndNothingElse) {
     const Bytes rgb = gradientRgb(4, 2);
     write("picture/1.bmp", bgrFile(rgb, 4, 2));
-    EXPECT_TRUE(loadTextures());
+    EXPECT_TRUE(loadTextures(testHost));
     EXPECT_NE(texA[1], 0u);
     EXPECT_NE(texA[13], 0u);
     EXPECT_NE(texA[1], texA[13]);
@@ -102,7 +103,7 @@ TEST_F(TextureLoad, OnlyFirstPictureGivesTwoObjectsAndNothingElse) {
 }
 
 TEST_F(TextureLoad, BothFoldersAbsentLoadsNothingSilently) {
-    EXPECT_FALSE(loadTextures());
+    EXPECT_FALSE(loadTextures(testHost));
     EXPECT_TRUE(recordedErrors.empty());
     EXPECT_EQ(texA, decltype(texA){});
     EXPECT_EQ(texB, decltype(texB){});
@@ -112,7 +113,7 @@ TEST_F(TextureLoad, EmptyFileShowsOpenFailureAndKeepsTheOldName) {
     write("picture/5.bmp", {});
     write("picture1/5.bmp", bgrFile(gradientRgb(4, 2), 4, 2));
     texA[5] = 4242; // as a previous context left it
-    EXPECT_TRUE(loadTextures());
+    EXPECT_TRUE(loadTextures(testHost));
     ASSERT_EQ(recordedErrors.size(), 1u);
     EXPECT_EQ(recordedErrors[0].caption, "Error");
     EXPECT_EQ(recordedErrors[0].text, "Failed to open DIB file picture/5.bmp.\n");
@@ -127,7 +128,7 @@ TEST_F(TextureLoad, TwentyFiveStepsRunInTheirFixedOrder) {
             write(std::string(folder) + "/" + std::to_string(n) + ".bmp", {});
         }
     }
-    EXPECT_FALSE(loadTextures());
+    EXPECT_FALSE(loadTextures(testHost));
     std::vector<std::string> order;
     for (int n = 1; n <= 12; ++n) {
         order.push_back("picture/" + std::to_string(n) + ".bmp");
@@ -151,7 +152,7 @@ TEST_F(TextureLoad, OddWidthsUploadExactRows) {
         texA.fill(0);
         const Bytes rgb = gradientRgb(width, 3);
         write("picture/2.bmp", bgrFile(rgb, width, 3));
-        EXPECT_TRUE(loadTextures());
+        EXPECT_TRUE(loadTextures(testHost));
         EXPECT_EQ(texels(texA[2], width, 3), rgb) << width;
         GLint alignment = 0;
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
@@ -163,7 +164,7 @@ TEST_F(TextureLoad, UndecodableFirstPictureReportsAtBothOfItsSteps) {
     Bytes v4Style = bgrFile(gradientRgb(4, 2), 4, 2);
     v4Style[14] = 64; // a header size the game does not read
     write("picture/1.bmp", v4Style);
-    EXPECT_FALSE(loadTextures());
+    EXPECT_FALSE(loadTextures(testHost));
     ASSERT_EQ(recordedErrors.size(), 2u);
     EXPECT_EQ(recordedErrors[0].text, "Unknown DIB file format.");
     EXPECT_EQ(recordedErrors[1].text, "Unknown DIB file format.");

@@ -4,7 +4,6 @@
 #include "render_fixture.h"
 
 #include "game/key_codes.h"
-#include "game/key_controls.h"
 
 #include <cstdio>
 #include <vector>
@@ -14,11 +13,9 @@ namespace {
 
 class CompletionRepeat : public RenderTest {
 protected:
-    // One pass of the game loop: the frame, then the keyboard controls.
     void play(int frames) {
         for (int i = 0; i < frames; ++i) {
-            frame();
-            applyKeyControls(state);
+            loopPass();
         }
     }
     // Holds a key until its control has acted once, then lets go.

@@ -8,6 +8,7 @@
 #include "reference_scenes.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
+#include "test_host.h"
 #include "tools/offscreen/offscreen_context.h"
 #include "tools/offscreen/png_reader.h"
 #include "tools/offscreen/png_writer.h"
@@ -85,14 +86,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(openOffscreenContext(offscreen, frameWidth, frameHeight));
         resizeView(frameWidth, frameHeight);
-        initScene(*state);
+        initScene(*state, testHost);
     }
     void TearDown() override { closeOffscreenContext(offscreen); }
 
     PngPicture play(const ReferenceScene& scene) {
         scene.arrange(*state);
         for (int frame = 0; frame < scene.frames; ++frame) {
-            drawFrame(*state);
+            drawFrame(*state, testHost);
         }
         finishOffscreenFrame(offscreen);
         return drawnPicture(offscreen);

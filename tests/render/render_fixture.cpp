@@ -5,9 +5,11 @@
 #include "assets/texture_loader.h"
 #include "flat_pictures.h"
 #include "game/board_dealer.h"
+#include "game/frame_sequence.h"
 #include "render/camera.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
+#include "test_host.h"
 #include "tools/offscreen/png_writer.h"
 
 #include <GL/gl.h>
@@ -87,7 +89,7 @@ void RenderTest::SetUp() {
     std::filesystem::current_path(pictureFolder());
     texA.fill(0);
     texB.fill(0);
-    initScene(state);
+    initScene(state, testHost);
     std::filesystem::current_path(back);
     ASSERT_TRUE(anyTexture()) << "no picture was read from " << pictureFolder();
     compileStandInMeshes();
@@ -119,8 +121,34 @@ void RenderTest::quietBoard() {
 }
 
 void RenderTest::frame() {
-    drawFrame(state);
+    drawFrame(state, testHost);
     finishOffscreenFrame(offscreen);
+}
+
+namespace {
+
+// The fixture's context as the window: frames drawn, finished so they can be read.
+class FixtureLoop final : public LoopHost {
+public:
+    explicit FixtureLoop(OffscreenContext& offscreen) : offscreen(offscreen) {}
+    PointerPosition pointerPosition() override { return testHost.pointerPosition(); }
+    void showErrorBox(const char* caption, const char* text) override {
+        testHost.showErrorBox(caption, text);
+    }
+    bool applyEvents(GameState&) override { return true; }
+    FrameDrawing* drawing() override { return &scene; }
+    void present() override { finishOffscreenFrame(offscreen); }
+
+private:
+    OffscreenContext& offscreen;
+    SceneDrawing scene;
+};
+
+} // namespace
+
+void RenderTest::loopPass() {
+    FixtureLoop loop(offscreen);
+    runLoopPass(state, loop);
 }
 
 std::string RenderTest::seenAt(Point point, Space space) const {

@@ -47,6 +47,10 @@ protected:
     // One frame as the game draws it, finished so the pixels can be read.
     void frame();
 
+    // One pass of the game's loop with no events: the frame as above, then the keyboard
+    // controls.
+    void loopPass();
+
     // The picture a point shows in the last frame: "A5", "B12", "untextured", "clear", or the
     // colour when it is none of these. Board points use the camera of the current state.
     std::string seenAt(Point point, Space space = Space::Board) const;

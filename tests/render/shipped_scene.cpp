@@ -1,9 +1,10 @@
 #include "shipped_scene.h"
 
 #include "assets/scene_init.h"
-#include "game/key_controls.h"
+#include "game/frame_sequence.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
+#include "test_host.h"
 
 namespace zelvo::testing {
 
@@ -12,15 +13,34 @@ bool openShippedScene(OffscreenContext& offscreen, GameState& state, int width, 
         return false;
     }
     resizeView(width, height);
-    initScene(state);
+    initScene(state, testHost);
     return true;
 }
 
+namespace {
+
+// The game's loop with no events, drawn with the given options; the pixels are read at the end.
+class ShippedLoop final : public LoopHost {
+public:
+    explicit ShippedLoop(const RenderOptions& options) : scene(options) {}
+    PointerPosition pointerPosition() override { return testHost.pointerPosition(); }
+    void showErrorBox(const char* caption, const char* text) override {
+        testHost.showErrorBox(caption, text);
+    }
+    bool applyEvents(GameState&) override { return true; }
+    FrameDrawing* drawing() override { return &scene; }
+
+private:
+    SceneDrawing scene;
+};
+
+} // namespace
+
 void playFrames(OffscreenContext& offscreen, GameState& state, const RenderOptions& options,
                 int frames) {
+    ShippedLoop loop(options);
     for (int frame = 0; frame < frames; ++frame) {
-        drawFrame(state, options);
-        applyKeyControls(state);
+        runLoopPass(state, loop);
     }
     finishOffscreenFrame(offscreen);
 }

@@ -1,4 +1,4 @@
-// Failure messages as the tests see them: every showErrorBox call is recorded in order.
+// Failure messages as the tests see them: every message the test host is given, in order.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
-// The pointer as the tests place it.
+// The pointer as the tests place it; the test host reports it.
 #pragma once
 
-#include "game/pointer_source.h"
+#include "game/host.h"
 
 namespace zelvo::testing {
 

@@ -1,4 +1,5 @@
 #include "contact_sheet.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include "assets/bmp_decoder.h"
 #include "tools/offscreen/png_writer.h"
@@ -42,12 +43,13 @@ bool writeContactSheet(const std::string& dir, const std::string& pngPath) {
     for (int i = 0; i < width * height; ++i) {
         sheet.insert(sheet.end(), background, background + 3);
     }
+    QuietHost host;
     const char* folders[rows] = {"picture", "picture1"};
     for (int row = 0; row < rows; ++row) {
         for (int number = 1; number <= columns; ++number) {
             const std::string path =
                 dir + "/" + folders[row] + "/" + std::to_string(number) + ".bmp";
-            const RgbImagePtr image = decodeBmp(path.c_str());
+            const RgbImagePtr image = decodeBmp(path.c_str(), host);
             if (!image) {
                 return false;
             }

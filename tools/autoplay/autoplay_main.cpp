@@ -2,17 +2,12 @@
 // breaking a ring, completing levels) by steering blocks with the arrow keys. Prints the
 // timeline on stdout and what happened on stderr.
 #include "autoplay_scripts.h"
-#include "game/pointer_source.h"
 #include "tools/command_line/command_line.h"
 
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
-
-namespace zelvo {
-PointerPosition readPointerPosition() { return {0, 0}; } // the pilot passes the pointer itself
-} // namespace zelvo
 
 namespace {
 

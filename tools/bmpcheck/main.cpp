@@ -1,7 +1,6 @@
 // Checks a picture for the game: decodes FILE exactly as the game does and prints its size, or
 // the message the game would show. With OUT.png also writes the decoded picture, top row first.
 #include "assets/bmp_decoder.h"
-#include "assets/error_report.h"
 #include "tools/command_line/command_line.h"
 #include "tools/offscreen/png_writer.h"
 
@@ -9,17 +8,17 @@
 #include <string>
 #include <string_view>
 
-namespace zelvo {
-
-// The game shows this text in a box; here it goes to standard output, one message a line.
-void showErrorBox(const char* caption, const char* text) {
-    const std::string_view message(text);
-    std::printf("%s: %s%s", caption, text, message.ends_with('\n') ? "" : "\n");
-}
-
-} // namespace zelvo
-
 namespace {
+
+// The game shows its messages in a box; here they go to standard output, one a line.
+class CheckHost final : public zelvo::Host {
+public:
+    zelvo::PointerPosition pointerPosition() override { return {0, 0}; }
+    void showErrorBox(const char* caption, const char* text) override {
+        const std::string_view message(text);
+        std::printf("%s: %s%s", caption, text, message.ends_with('\n') ? "" : "\n");
+    }
+};
 
 constexpr zelvo::cli::Usage usage{"zelvo3d-bmpcheck", R"(Usage: zelvo3d-bmpcheck FILE [OUT.png]
 
@@ -51,7 +50,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fclose(file);
-    const RgbImagePtr image = decodeBmp(argv[1]);
+    CheckHost host;
+    const RgbImagePtr image = decodeBmp(argv[1], host);
     if (!image) {
         return 1;
     }

@@ -1,4 +1,5 @@
 #include "title_icon.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
@@ -85,7 +86,8 @@ int renderTitleIcon(const std::string& path, int size, std::ostream& err) {
     }
     resizeView(drawnSide, drawnSide);
     const auto state = std::make_unique<GameState>();
-    initScene(*state);
+    QuietHost host;
+    initScene(*state, host);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawIconBackground();
     drawIconTitle();

@@ -1,4 +1,5 @@
 #include "scene_render.h"
+#include "tools/offscreen/quiet_host.h"
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
@@ -8,6 +9,8 @@
 namespace zelvo {
 
 namespace {
+
+QuietHost quietHost;
 
 // The ornament at a fixed angle: turned far enough that its depth shows.
 constexpr int placedFrame = 100;
@@ -24,11 +27,11 @@ bool renderScene(SceneKind kind, const MeshSet& meshes, int width, int height, i
     resizeView(width, height);
     static GameState state; // large; one at a time
     state = GameState{};
-    initScene(state);
+    initScene(state, quietHost);
     compileMeshListsFrom(meshes);
     if (kind == SceneKind::fullFrame) {
         for (int i = 0; i < frames; ++i) {
-            drawFrame(state);
+            drawFrame(state, quietHost);
         }
     } else {
         state.decorSpin = placedFrame * spinPerFrame;
@@ -48,7 +51,7 @@ bool renderSingleMesh(unsigned int list, float yawDegrees, int width, int height
     resizeView(width, height);
     static GameState state;
     state = GameState{};
-    initScene(state);
+    initScene(state, quietHost);
     drawSingleMesh(list, yawDegrees);
     picture = capture(offscreen);
     closeOffscreenContext(offscreen);

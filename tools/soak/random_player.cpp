@@ -26,7 +26,7 @@ int roll(RandomPlayer& player, int n) {
 
 } // namespace
 
-void playRandomFrame(RandomPlayer& player, GameState& state) {
+void changeRandomInput(RandomPlayer& player, GameState& state) {
     if (roll(player, 4) == 0) {
         const int key = controlKeys[roll(player, static_cast<int>(std::size(controlKeys)))];
         state.keys[key] = !state.keys[key];
@@ -40,6 +40,10 @@ void playRandomFrame(RandomPlayer& player, GameState& state) {
     if (state.fallDelay < -5.0f || state.fallDelay > 40.0f) {
         state.fallDelay = 5.0f;
     }
+}
+
+void playRandomFrame(RandomPlayer& player, GameState& state) {
+    changeRandomInput(player, state);
     runLogicFrame(state, player.pointerX, player.pointerY);
 }
 

@@ -14,6 +14,9 @@ struct RandomPlayer {
     int pointerY = 360;
 };
 
+// Changes the input for one frame: toggles a key now and then, clicks, wanders the pointer.
+void changeRandomInput(RandomPlayer& player, GameState& state);
+
 // Changes the input for one frame, then runs that frame's rules and controls.
 void playRandomFrame(RandomPlayer& player, GameState& state);
 

@@ -1,6 +1,5 @@
 // zelvo3d-soak: plays the game's rules for many frames with random input and checks the state
 // after every frame. Prints what happened; exits 1 at the first broken invariant.
-#include "game/pointer_source.h"
 #include "game/state_invariants.h"
 #include "random_player.h"
 #include "tools/command_line/command_line.h"
@@ -12,8 +11,6 @@
 #include <string_view>
 
 namespace zelvo {
-
-PointerPosition readPointerPosition() { return {0, 0}; } // the soak passes the pointer itself
 
 namespace {
 

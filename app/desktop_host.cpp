@@ -1,0 +1,25 @@
+#include "desktop_host.h"
+
+#include "message_box.h"
+
+#include <SDL.h>
+
+namespace zelvo {
+
+PointerPosition DesktopHost::pointerPosition() {
+    int x = 0;
+    int y = 0;
+    SDL_GetGlobalMouseState(&x, &y);
+    return {x, y};
+}
+
+void DesktopHost::showErrorBox(const char* caption, const char* text) {
+    zelvo::showErrorBox(caption, text);
+}
+
+DesktopHost& desktopHost() {
+    static DesktopHost host;
+    return host;
+}
+
+} // namespace zelvo

@@ -1,0 +1,32 @@
+// The drawing a frame does between its rule steps. The frame calls these at fixed places (see
+// frame_sequence.h); a caller that only plays the rules passes none.
+#pragma once
+
+#include "game_state.h"
+
+namespace zelvo {
+
+class FrameDrawing {
+public:
+    // Clears the picture and draws what surrounds the board: the decor (with this frame's
+    // spin), the backdrop and the slab; prepares the shapes the board is built of.
+    virtual void drawScenery(const GameState& state) = 0;
+    // Opens the board's list.
+    virtual void beginBoard(const GameState& state) = 0;
+    // Around the cells of the board pass: before the first, and after the last cell's rules.
+    virtual void beginCells(const GameState& state) = 0;
+    virtual void endCells(const GameState& state) = 0;
+    // Records cell c (row and column 1..28) as it is just before its rules run.
+    virtual void recordCell(const GameState& state, int row, int column, CellIndex c) = 0;
+    // In a frame with a new board due, after level completion and before the new board is dealt.
+    virtual void recordNewGamePanel(const GameState& state) = 0;
+    // Closes the board's list and draws it.
+    virtual void endBoard(const GameState& state) = 0;
+    // Draws the flash plank while a flash runs, before the flash is counted on.
+    virtual void drawHitFlash(const GameState& state) = 0;
+
+protected:
+    ~FrameDrawing() = default;
+};
+
+} // namespace zelvo

@@ -1,0 +1,103 @@
+#include "frame_sequence.h"
+
+#include "cell_rules.h"
+#include "falling_block.h"
+#include "key_codes.h"
+#include "key_controls.h"
+#include "logic_frame.h"
+#include "mouse_steering.h"
+
+namespace zelvo {
+
+namespace {
+
+// Level completion and the new board run inside the board's list, so the new-game panel is
+// recorded over the old board and the new board shows from the next frame.
+void runBoardPass(GameState& state, FrameDrawing* drawing) {
+    if (drawing != nullptr) {
+        drawing->beginBoard(state);
+    }
+    runBoardCells(state, drawing);
+    checkLevelComplete(state);
+    if (state.regenPending != 0) {
+        if (drawing != nullptr) {
+            drawing->recordNewGamePanel(state);
+        }
+        regenerateBoard(state);
+    }
+    if (drawing != nullptr) {
+        drawing->endBoard(state);
+    }
+}
+
+// Runs the frame, shows and answers it, and applies the keyboard controls, which act after the
+// swap.
+void playFrame(GameState& state, LoopHost& host) {
+    runFrame(state, host.drawing(), host);
+    host.present();
+    host.answerFrame(state);
+    applyKeyControls(state);
+    host.finishFrame();
+}
+
+} // namespace
+
+void runBoardCells(GameState& state, FrameDrawing* drawing) {
+    if (drawing != nullptr) {
+        drawing->beginCells(state);
+    }
+    state.targetCount = 0;
+    for (int row = 1; row <= boardRows; ++row) {
+        for (int column = 1; column <= boardColumns; ++column) {
+            const CellIndex c = boardColumns * (row - 1) + column;
+            if (drawing != nullptr) {
+                drawing->recordCell(state, row, column, c);
+            }
+            applyCellRules(state, c);
+        }
+    }
+    if (drawing != nullptr) {
+        drawing->endCells(state);
+    }
+}
+
+void runFrame(GameState& state, FrameDrawing* drawing, Host& host) {
+    clearPlayEvents(state.events);
+    advanceDecorSpin(state);
+    if (drawing != nullptr) {
+        drawing->drawScenery(state);
+    }
+    runBoardPass(state, drawing);
+    if (drawing != nullptr) {
+        drawing->drawHitFlash(state);
+    }
+    advanceHitFlash(state);
+    trySpawn(state);
+    gravityTick(state);
+    const PointerPosition pointer = host.pointerPosition();
+    steerByPointer(state, pointer.x, pointer.y);
+}
+
+PassOutcome runLoopPass(GameState& state, LoopHost& host) {
+    if (!state.isActive) {
+        host.waitForEvents();
+    }
+    if (!host.applyEvents(state)) {
+        return PassOutcome::quit;
+    }
+    bool quit = false;
+    if (state.isActive) {
+        if (state.keys[keyEscape]) {
+            quit = true;
+        } else {
+            playFrame(state, host);
+        }
+    }
+    if (state.keys[keyF1] && !host.toggleFullscreen(state)) {
+        return PassOutcome::failed;
+    }
+    host.finishPass(state);
+    return quit ? PassOutcome::quit : PassOutcome::next;
+}
+
+} // namespace zelvo

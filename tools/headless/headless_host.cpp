@@ -1,0 +1,95 @@
+#include "headless_host.h"
+
+#include "assets/scene_init.h"
+#include "game/left_click.h"
+#include "render/draw_frame.h"
+#include "render/view_setup.h"
+#include "tools/offscreen/png_writer.h"
+
+#include <cstdio>
+
+namespace zelvo {
+
+bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
+               Host& host) {
+    if (!openOffscreenContext(offscreen, options.width, options.height)) {
+        return false;
+    }
+    resizeView(options.width, options.height);
+    initScene(state, host);
+    return true;
+}
+
+HeadlessHost::HeadlessHost(const RunnerOptions& options, const Timeline& timeline,
+                           OffscreenContext& offscreen, std::ostream& err)
+    : options(options), timeline(timeline), offscreen(offscreen), err(err), scene(options.render),
+      rgb(options.shots.empty() ? 0
+                                : std::size_t{3} * static_cast<std::size_t>(options.width) *
+                                      static_cast<std::size_t>(options.height)) {}
+
+// No one is there to click a message box away; the message goes where a replay's log is read.
+void HeadlessHost::showErrorBox(const char* caption, const char* text) {
+    std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
+    switch (event.action) {
+    case TimelineAction::KeyDown:
+        state.keys[static_cast<std::size_t>(event.key)] = true;
+        break;
+    case TimelineAction::KeyUp:
+        state.keys[static_cast<std::size_t>(event.key)] = false;
+        break;
+    case TimelineAction::Pointer:
+        pointer = {event.x, event.y};
+        break;
+    case TimelineAction::Click:
+        countLeftClick(state);
+        break;
+    case TimelineAction::Reinit:
+        closeOffscreenContext(offscreen);
+        return openScene(offscreen, options, state, *this);
+    }
+    return true;
+}
+
+bool HeadlessHost::applyEvents(GameState& state) {
+    for (; next < timeline.size() && timeline[next].frame == frame; ++next) {
+        if (!applyEvent(timeline[next], state)) {
+            err << "line " << timeline[next].line << ": no new rendering context\n";
+            failure = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void HeadlessHost::present() {
+    finishOffscreenFrame(offscreen);
+    writeShots();
+}
+
+// The window shows the colour buffer opaque, so the screenshots drop its alpha (the clear
+// colour's 0.5 would otherwise show as a see-through border).
+void HeadlessHost::writeShots() {
+    bool converted = false;
+    for (const ScreenshotRequest& shot : options.shots) {
+        if (shot.frame != frame || failure) {
+            continue;
+        }
+        if (!converted) {
+            for (std::size_t i = 0; i < offscreen.rgba.size() / 4; ++i) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    rgb[3 * i + k] = offscreen.rgba[4 * i + k];
+                }
+            }
+            converted = true;
+        }
+        if (!writePng(shot.path, rgb.data(), offscreen.width, offscreen.height, 3, true)) {
+            err << "cannot write the screenshot " << shot.path << "\n";
+            failure = true;
+        }
+    }
+}
+
+} // namespace zelvo

@@ -1,0 +1,54 @@
+// The headless runner's part of each loop pass: events from the timeline, frames drawn on
+// offscreen Mesa and written out as screenshots where asked.
+#pragma once
+
+#include "runner_options.h"
+#include "timeline.h"
+
+#include "game/frame_sequence.h"
+#include "render/draw_frame.h"
+#include "tools/offscreen/offscreen_context.h"
+
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+namespace zelvo {
+
+// A new context as the fullscreen toggle makes one: projection first, then the whole scene.
+bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
+               Host& host);
+
+class HeadlessHost final : public LoopHost {
+public:
+    HeadlessHost(const RunnerOptions& options, const Timeline& timeline,
+                 OffscreenContext& offscreen, std::ostream& err);
+
+    // The pass about to run; frames count from 1.
+    void startFrame(int frame) { this->frame = frame; }
+    // True once an event or a screenshot failed; the run then stops.
+    bool failed() const { return failure; }
+
+    PointerPosition pointerPosition() override { return pointer; }
+    void showErrorBox(const char* caption, const char* text) override;
+    bool applyEvents(GameState& state) override;
+    FrameDrawing* drawing() override { return &scene; }
+    void present() override;
+
+private:
+    bool applyEvent(const TimelineEvent& event, GameState& state);
+    void writeShots();
+
+    const RunnerOptions& options;
+    const Timeline& timeline;
+    OffscreenContext& offscreen;
+    std::ostream& err;
+    SceneDrawing scene;
+    std::vector<std::uint8_t> rgb;
+    std::size_t next = 0;
+    int frame = 0;
+    PointerPosition pointer{0, 0};
+    bool failure = false;
+};
+
+} // namespace zelvo
