@@ -66,7 +66,7 @@ void wholeFrameWideBackdrop(benchmark::State& run) {
     ensureScene();
     const RenderOptions wide{BackdropFit::wide};
     for (auto _ : run) {
-        drawFrame(benchState, wide);
+        drawFrame(benchState, quietHost, wide);
         finishOffscreenFrame(offscreen);
     }
     countTextures(run);
