@@ -5,8 +5,8 @@
 // since other work on the machine only ever makes a run slower. Run it from the source folder
 // so that the pictures load.
 #include "assets/mesh_lists.h"
+#include "bench_loop.h"
 #include "bench_timing.h"
-#include "game/key_controls.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/surface_textures.h"
@@ -37,12 +37,10 @@ double processCpuMilliseconds() {
     return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-// One frame as the game's loop runs it; glFinish stands in for the buffer swap.
-void gameFrame() {
-    drawFrame(state);
-    glFinish();
-    applyKeyControls(state);
-}
+BenchLoop loop;
+
+// One pass of the game's loop; glFinish stands in for the buffer swap.
+void gameFrame() { runLoopPass(state, loop); }
 
 void clearOnlyFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

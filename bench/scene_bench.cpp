@@ -5,8 +5,8 @@
 #include "allocation_counter.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "bench_loop.h"
 #include "bench_timing.h"
-#include "game/frame_sequence.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -31,23 +31,7 @@ GameState state;
 constexpr int warmUpFrames = 20;
 constexpr int timedFrames = 120;
 
-// The game's loop with no events and the pointer at rest; glFinish stands in for the swap.
-class BenchHost final : public LoopHost {
-public:
-    PointerPosition pointerPosition() override { return {0, 0}; }
-    void showErrorBox(const char* caption, const char* text) override {
-        quiet.showErrorBox(caption, text);
-    }
-    bool applyEvents(GameState&) override { return true; }
-    FrameDrawing* drawing() override { return &scene; }
-    void present() override { glFinish(); }
-
-private:
-    QuietHost quiet;
-    SceneDrawing scene;
-};
-
-BenchHost host;
+BenchLoop host;
 
 void playFrame() { runLoopPass(state, host); }
 
