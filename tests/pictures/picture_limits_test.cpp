@@ -2,6 +2,7 @@
 // from the headers, without waiting and without reading more than the headers call for.
 #include "bmp_builder.h"
 #include "error_record.h"
+#include "test_host.h"
 
 #include "assets/bmp_decoder.h"
 #include "assets/texture_loader.h"
@@ -135,13 +136,14 @@ TEST_F(PictureFolder, NoRegularFileIsAFileThatCannotBeOpenedAndNothingWaits) {
         SCOPED_TRACE(name);
         const std::string p = path(name);
         EXPECT_EQ(boundedChild([&p] {
-                      return !decodeBmp(p.c_str()) && recordedErrors.size() == 1 &&
+                      return !decodeBmp(p.c_str(), testHost) && recordedErrors.size() == 1 &&
                              recordedErrors[0].text == "Failed to open DIB file " + p + ".\n";
                   }),
                   0)
             << "the decoder reports it as a file it cannot open";
-        EXPECT_EQ(boundedChild(
-                      [&p] { return !loadBitmapIfPresent(p.c_str()) && recordedErrors.empty(); }),
+        EXPECT_EQ(boundedChild([&p] {
+                      return !loadBitmapIfPresent(p.c_str(), testHost) && recordedErrors.empty();
+                  }),
                   0)
             << "the load skips it silently, as a missing picture";
     }
@@ -168,8 +170,9 @@ TEST_F(PictureFolder, OnlyTheBytesThePictureUsesAreRead) {
     ASSERT_EQ(truncate(large.c_str(), trailing), 0);
     EXPECT_EQ(boundedChild([&] {
                   const long before = peakResidentKib();
-                  const RgbImagePtr image = decodeBmp(small.c_str());
-                  const bool refused = !decodeBmp(large.c_str()) && recordedErrors.size() == 1 &&
+                  const RgbImagePtr image = decodeBmp(small.c_str(), testHost);
+                  const bool refused = !decodeBmp(large.c_str(), testHost) &&
+                                       recordedErrors.size() == 1 &&
                                        recordedErrors[0].text == "Image file conversion error.";
                   const long grown = peakResidentKib() - before;
                   std::printf("peak memory grew by %ld KiB reading two 192 MiB files\n", grown);
