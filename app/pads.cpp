@@ -145,6 +145,10 @@ void onPadEvent(GameState& state, const SDL_Event& event) {
     }
 }
 
+void listenToPads(bool listening) {
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, listening ? "1" : "0");
+}
+
 int connectedPadCount() {
     int count = 0;
     for (const PadSlot& slot : slots) {

@@ -18,6 +18,11 @@ void startPads(bool rumble);
 // active (not minimised); releases always do, so nothing stays held.
 void onPadEvent(GameState& state, const SDL_Event& event);
 
+// While the game is minimised nothing on a pad counts, so SDL stops watching the pads: its wait
+// for events then sleeps instead of polling them a thousand times a second. When play resumes,
+// SDL reads every pad afresh, releases and unplugging included.
+void listenToPads(bool listening);
+
 // The number of pads in play.
 int connectedPadCount();
 

@@ -78,10 +78,12 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         state.isActive = false;
+        listenToPads(false);
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
         state.isActive = true;
+        listenToPads(true);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         resizeToDrawable();

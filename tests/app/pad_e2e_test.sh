@@ -61,6 +61,8 @@ step_variant() {
 }
 
 pad() { echo "$*" >&9; }
+# The game's user and system time so far, in clock ticks (100 a second).
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$game_pid/stat"; }
 every_button=(a b x y back guide start leftstick rightstick leftshoulder rightshoulder
     dpup dpdown dpleft dpright misc1 paddle1 paddle2 paddle3 paddle4 touchpad)
 every_axis=(leftx lefty rightx righty lefttrigger righttrigger)
@@ -72,7 +74,8 @@ mkfifo "$scratch/pad"
 mkdir -p "$scratch/config"
 start_game "$workdir" env LD_PRELOAD="$plug_library" ZELVO_TEST_PAD_FIFO="$scratch/pad" \
     SDL_GAMECONTROLLERCONFIG="$unknown_mapping" XDG_CONFIG_HOME="$scratch/config"
-exec 9>"$scratch/pad"
+# Opened for reading too, so that it never blocks, even if the library never came to read it.
+exec 9<>"$scratch/pad"
 wait_for $launch "game window" has_game_window
 w=$(game_window)
 wait_for 10 "first frame" shows_a_frame "$w" "$shots/first_frame.png"
@@ -82,6 +85,25 @@ pad plug
 sleep 0.5
 step_variant back "another texture variant after Back on the pad"
 import -window "$w" "$shots/after_back.png"
+
+echo "== minimised, the pad is not heard; restored, it plays on"
+sky=$(sky_colour)
+timeout 5 xdotool windowminimize --sync "$w" || fail "could not minimise"
+wait_for 5 "iconic window" wm_state_is "$w" Iconic
+# A figure, not a check: what the game costs while it waits minimised with a pad plugged in.
+before=$(cpu_ticks)
+sleep 2
+awk -v ticks=$(($(cpu_ticks) - before)) -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "CPU while minimised with a pad plugged in: %.1f %% of one core\n", 100 * ticks / hz / 2 }'
+
+pad down back
+sleep 1
+pad up back
+focus "$w"
+wait_for 5 "restored window" wm_state_is "$w" Normal
+sleep 0.5
+! sky_differs "$sky" || fail "Back on the pad acted while the game was minimised"
+step_variant back "another texture variant after Back on the pad, once restored"
 
 echo "== every control at once neither quits nor leaves the window"
 for button in "${every_button[@]}"; do pad down "$button"; done
