@@ -72,5 +72,21 @@ TEST(NoUsableOpenGl, IsReportedAsNoSuitablePixelFormat) {
     }
 }
 
+// GLX is there, but no visual has what the context asks for: the window cannot be made for
+// OpenGL, while a plain one could.
+TEST(NoUsableOpenGl, AContextNoVisualOffersIsNoSuitablePixelFormat) {
+    shownTexts.clear();
+    testing::PrivateDisplay display;
+    ASSERT_TRUE(testing::startPrivateDisplay(display, "640x480x24"));
+    GameState state;
+    ASSERT_TRUE(startVideo());
+    SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 64); // no visual has an accumulation buffer so deep
+    EXPECT_FALSE(openWindow(state, startTitle, 640, 480, colourBits, false));
+    SDL_GL_ResetAttributes();
+    EXPECT_EQ(shownTexts, std::vector<std::string>{"ERROR: Can't Find A Suitable PixelFormat."});
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    testing::stopPrivateDisplay(display);
+}
+
 } // namespace
 } // namespace zelvo
