@@ -1,12 +1,12 @@
 // What one frame costs on llvmpipe at 1280x720: the whole frame, the per-frame recording of the
 // slab, shape and board lists on its own, and the drawing of what was recorded. Run it from the
 // folder that holds "picture" and "picture1" to draw textured, as the game does.
+#include "assets/list_numbers.h"
 #include "assets/scene_init.h"
 #include "assets/texture_loader.h"
 #include "render/board_pass.h"
 #include "render/camera.h"
 #include "render/draw_frame.h"
-#include "render/list_numbers.h"
 #include "render/shape_lists.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"

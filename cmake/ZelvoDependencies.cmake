@@ -16,11 +16,13 @@ add_library(zelvo_gl_api INTERFACE)
 add_library(zelvo_gl_window INTERFACE)
 target_link_libraries(zelvo_gl_window INTERFACE OpenGL::OpenGL OpenGL::GLX PkgConfig::GLU)
 
-# Offscreen Mesa. OSMesa comes first on the link line so that its gl entry points win over the
-# dispatch library GLU pulls in; otherwise every draw goes nowhere and the picture stays black.
+# Offscreen Mesa. OSMesa must be the first library the program needs, so that its gl entry points
+# win over the dispatch library GLU pulls in; otherwise every draw goes nowhere and the picture
+# stays black. Given as a link option it stands before every object and library of any program
+# that links this target, wherever the program lists it. openOffscreenContext checks the result.
 add_library(zelvo_gl_offscreen INTERFACE)
+target_link_options(zelvo_gl_offscreen INTERFACE -Wl,--no-as-needed ${OSMESA_LINK_LIBRARIES})
 target_link_libraries(zelvo_gl_offscreen INTERFACE PkgConfig::OSMESA PkgConfig::GLU)
-target_link_options(zelvo_gl_offscreen INTERFACE -Wl,--no-as-needed)
 
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)

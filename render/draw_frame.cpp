@@ -1,10 +1,10 @@
 #include "draw_frame.h"
 
+#include "assets/list_numbers.h"
 #include "backdrop.h"
 #include "board_pass.h"
 #include "camera.h"
 #include "decor.h"
-#include "list_numbers.h"
 #include "overlays.h"
 #include "shape_lists.h"
 

@@ -1,9 +1,9 @@
 #include "overlays.h"
 
+#include "assets/list_numbers.h"
 #include "assets/mesh_lists.h"
 #include "closed_meshes.h"
 #include "game/logic_frame.h"
-#include "list_numbers.h"
 #include "surface_textures.h"
 #include "textured_quads.h"
 

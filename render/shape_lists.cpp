@@ -1,7 +1,7 @@
 #include "shape_lists.h"
 
+#include "assets/list_numbers.h"
 #include "board_shapes.h"
-#include "list_numbers.h"
 #include "surface_textures.h"
 #include "textured_quads.h"
 

@@ -2,7 +2,33 @@
 
 #include <GL/osmesa.h>
 
+#include <cstdio>
+
 namespace zelvo {
+
+namespace {
+
+// A clear to a colour no scene starts with, read back from the buffer Mesa was given. When the
+// program's gl entry points are not the ones of Mesa's offscreen library (a link order that
+// lets another OpenGL library win), every draw goes nowhere and this finds the buffer untouched.
+bool drawsIntoItsBuffer(OffscreenContext& offscreen) {
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    const bool drawn =
+        offscreenPixel(offscreen, 0, 0) == 0xff00ffffu &&
+        offscreenPixel(offscreen, offscreen.width - 1, offscreen.height - 1) == 0xff00ffffu;
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFinish();
+    if (!drawn) {
+        std::fprintf(stderr, "the offscreen Mesa context does not draw into its buffer: OSMesa "
+                             "must be the program's first OpenGL library (zelvo_gl_offscreen)\n");
+    }
+    return drawn;
+}
+
+} // namespace
 
 bool openOffscreenContext(OffscreenContext& offscreen, int width, int height) {
     OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
@@ -14,7 +40,11 @@ bool openOffscreenContext(OffscreenContext& offscreen, int width, int height) {
     offscreen.height = height;
     offscreen.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
                           0);
-    return makeOffscreenCurrent(offscreen);
+    if (!makeOffscreenCurrent(offscreen) || !drawsIntoItsBuffer(offscreen)) {
+        closeOffscreenContext(offscreen);
+        return false;
+    }
+    return true;
 }
 
 bool makeOffscreenCurrent(OffscreenContext& offscreen) {

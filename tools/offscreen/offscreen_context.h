@@ -14,7 +14,9 @@ struct OffscreenContext {
     std::vector<std::uint8_t> rgba; // width * height * 4, bottom row first
 };
 
-// Creates a context with 16 depth bits and makes it current. False if Mesa refuses.
+// Creates a context with 16 depth bits, makes it current and checks that it really draws (a
+// clear read back). False if Mesa refuses or it does not draw (said on standard error); on
+// success the buffer and the clear colour are as a new context has them.
 bool openOffscreenContext(OffscreenContext& offscreen, int width, int height);
 
 // Makes the context current again (after another one was).
