@@ -1,5 +1,6 @@
 // 3D Zelvo: drop blocks on the board, close the rings, clear the Targets.
 #include "frame_loop.h"
+#include "render/renderer_heap.h"
 
 namespace {
 
@@ -8,4 +9,7 @@ zelvo::GameState gameState;
 
 } // namespace
 
-int main() { return zelvo::runGame(gameState); }
+int main() {
+    zelvo::keepHeapForRenderer();
+    return zelvo::runGame(gameState);
+}

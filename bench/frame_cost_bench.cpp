@@ -9,6 +9,7 @@
 #include "bench_timing.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
+#include "render/renderer_heap.h"
 #include "render/surface_textures.h"
 #include "render/textured_quads.h"
 
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 
 namespace zelvo {
@@ -121,9 +123,14 @@ void measure(int width, int height) {
 } // namespace
 } // namespace zelvo
 
-int main() {
-    std::printf("best of %d runs of %d frames each, game and floor runs taking turns\n",
-                zelvo::runs, zelvo::framesPerRun);
+// --default-heap leaves glibc's heap as it is, to show what the game's own setting is worth.
+int main(int argc, char** argv) {
+    const bool defaultHeap = argc > 1 && std::strcmp(argv[1], "--default-heap") == 0;
+    if (!defaultHeap) {
+        zelvo::keepHeapForRenderer();
+    }
+    std::printf("best of %d runs of %d frames each, game and floor runs taking turns; heap %s\n",
+                zelvo::runs, zelvo::framesPerRun, defaultHeap ? "as glibc leaves it" : "kept");
     zelvo::measure(1280, 720);
     zelvo::measure(1920, 1080);
     return 0;

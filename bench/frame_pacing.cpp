@@ -3,11 +3,13 @@
 // second, and with a window manager so that minimising takes effect.
 #include "app/frame_loop.h"
 #include "app/window.h"
+#include "render/renderer_heap.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -52,7 +54,11 @@ void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
 
 } // namespace
 
-int main() {
+// --default-heap leaves glibc's heap as it is, to show what the game's own setting is worth.
+int main(int argc, char** argv) {
+    if (argc < 2 || std::strcmp(argv[1], "--default-heap") != 0) {
+        zelvo::keepHeapForRenderer();
+    }
     zelvo::FrameLoop loop;
     if (!zelvo::startGame(loop, gameState)) {
         return zelvo::endGame(loop);

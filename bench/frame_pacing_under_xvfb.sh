@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs bench_frame_pacing on a private Xvfb (no vsync there) with openbox, so minimising works.
-# Usage: frame_pacing_under_xvfb.sh BENCH_BINARY [SCREEN]   (SCREEN defaults to 1280x1024x24)
+# Usage: frame_pacing_under_xvfb.sh BENCH_BINARY [SCREEN [BENCH_ARGS...]]
+#   (SCREEN defaults to 1280x1024x24). Run it under taskset to limit the CPUs of all its parts.
 set -euo pipefail
 bench=$1
 screen=${2:-1280x1024x24}
+shift $(($# < 2 ? $# : 2))
 cd "$(dirname "$0")/.." # the game reads its pictures from here
 
 fifo=$(mktemp -u)
@@ -23,4 +25,4 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 echo "screen $screen, display $DISPLAY"
-timeout 60 "$bench"
+timeout 60 "$bench" "$@"

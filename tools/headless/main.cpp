@@ -1,4 +1,8 @@
 // Plays the game without a window, for replays, tests, benchmarks and screenshots.
+#include "render/renderer_heap.h"
 #include "tools/headless/headless_run.h"
 
-int main(int argc, char** argv) { return zelvo::runHeadlessCommand(argc, argv); }
+int main(int argc, char** argv) {
+    zelvo::keepHeapForRenderer();
+    return zelvo::runHeadlessCommand(argc, argv);
+}
