@@ -69,7 +69,8 @@ void keepFallingPiece(const CellDraws& cell) {
 // What the cell shows is decided here, from the layers as the rules of the cells before it left
 // them; only the drawing waits for the end of the pass.
 void keepCell(const GameState& state, int row, int column, CellIndex c) {
-    const CellDraws cell{state, c, static_cast<float>(column - 15), static_cast<float>(row - 15)};
+    const CellCorner corner = cellCorner(row, column);
+    const CellDraws cell{state, c, corner.x, corner.z};
     const CellCode landed = state.board.landedLayer[c];
     cell.keep(tileSurface(state, row, column, c),
               landed == RingBlock ? BoardShape::TileUnderTiltedCube : BoardShape::Tile, 0.0f);
@@ -81,7 +82,6 @@ void keepCell(const GameState& state, int row, int column, CellIndex c) {
 
 void beginBoardCells() { clearBoardBatches(batches); }
 
-// Cell (r, k) has its corner at x = k - 15, z = r - 15.
 void keepBoardCell(const GameState& state, int row, int column, CellIndex c) {
     keepCell(state, row, column, c);
 }

@@ -7,6 +7,14 @@
 
 namespace zelvo {
 
+// Where cell (row, column) has its corner on the board: x = column - 15, z = row - 15.
+struct CellCorner {
+    float x, z;
+};
+constexpr CellCorner cellCorner(int row, int column) {
+    return {static_cast<float>(column - 15), static_cast<float>(row - 15)};
+}
+
 // Starts a pass with nothing kept.
 void beginBoardCells();
 

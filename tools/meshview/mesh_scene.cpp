@@ -1,7 +1,10 @@
 #include "mesh_scene.h"
 
 #include "assets/mesh_lists.h"
-#include "assets/texture_loader.h"
+#include "render/board_pass.h"
+#include "render/camera.h"
+#include "render/decor.h"
+#include "render/surface_textures.h"
 #include "tools/offscreen/png_writer.h"
 
 #include <GL/gl.h>
@@ -13,28 +16,7 @@ namespace zelvo {
 
 namespace {
 
-constexpr int decorTexture = 11; // texA entry for the decor in texture sets 1 and 2
-constexpr int postTexture = 7;   // texA entry for the post in texture set 2
-
-struct DecorPlacement {
-    unsigned int list;
-    float x, y, z;
-    float pitch;
-};
-
-constexpr DecorPlacement decor[] = {
-    {titleTextList, 0.0f, 0.9f, -4.0f, 10.0f},
-    {keyHelpTextList, -2.4f, 0.9f, -6.0f, 0.0f},
-    {controlHintTextList, 2.0f, -0.6f, -7.0f, 0.0f},
-};
-
-void applyCamera(const GameState& state) {
-    glTranslatef(0.0f, -1.0f, state.cameraDistance);
-    if (state.cameraPitch > 3.0f) {
-        glRotatef(state.cameraPitch, 1.0f, 0.0f, 0.0f);
-    }
-    glRotatef(state.cameraYaw, 0.0f, 1.0f, 0.0f);
-}
+constexpr int inspectionTextureSet = 2; // the set the game starts in
 
 struct ListView {
     unsigned int list;
@@ -50,33 +32,20 @@ constexpr ListView listViews[] = {
 
 } // namespace
 
+// The game's own decor and camera; the posts stand where the board pass puts them.
 void drawPlacedMeshes(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    glBindTexture(GL_TEXTURE_2D, texA[decorTexture]);
-    for (const DecorPlacement& d : decor) {
-        glPushMatrix();
-        glTranslatef(d.x, d.y, d.z);
-        if (d.pitch != 0.0f) {
-            glRotatef(d.pitch, 1.0f, 0.0f, 0.0f);
-        }
-        glCallList(d.list);
-        glPopMatrix();
-    }
+    drawDecor(state);
     glPushMatrix();
-    glTranslatef(3.0f, 1.9f, -9.0f);
-    glRotatef(0.97f * state.decorSpin, 0.0f, 1.0f, 0.0f);
-    glCallList(ornamentList);
-    glPopMatrix();
-    glPushMatrix();
-    applyCamera(state);
-    glBindTexture(GL_TEXTURE_2D, texA[postTexture]);
+    applyCameraTransform(state);
+    bindSurface(Surface::LandedTarget, state.textureSet);
     for (int c = 1; c <= boardCells; ++c) {
         if (state.board.landedLayer[static_cast<std::size_t>(c)] == Target) {
-            const int row = (c - 1) / boardColumns + 1;
-            const int column = (c - 1) % boardColumns + 1;
+            const CellCorner corner =
+                cellCorner((c - 1) / boardColumns + 1, (c - 1) % boardColumns + 1);
             glPushMatrix();
-            glTranslatef(static_cast<float>(column - 15), 0.0f, static_cast<float>(row - 15));
+            glTranslatef(corner.x, 0.0f, corner.z);
             glCallList(targetPostList);
             glPopMatrix();
         }
@@ -87,8 +56,8 @@ void drawPlacedMeshes(const GameState& state) {
 void drawSingleMesh(unsigned int list, float yawDegrees) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    const int texture = list == targetPostList ? postTexture : decorTexture;
-    glBindTexture(GL_TEXTURE_2D, texA[texture]);
+    bindSurface(list == targetPostList ? Surface::LandedTarget : Surface::DecorText,
+                inspectionTextureSet);
     for (const ListView& view : listViews) {
         if (view.list == list) {
             glTranslatef(0.0f, 0.0f, -view.distance);
