@@ -5,6 +5,9 @@ pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
 pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+# Sound files: reading WAV, FLAC and Ogg Vorbis, and converting their rate.
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
+pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET GLOBAL samplerate)
 
 # The lettering is cut from these fonts at build time; the tests measure it against them.
 set(ZELVO_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu fonts")
@@ -27,6 +30,8 @@ target_link_libraries(zelvo_gl_offscreen INTERFACE PkgConfig::OSMESA PkgConfig::
 if(BUILD_TESTING)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # The loudness meter that checks the shipped sounds.
+  pkg_check_modules(EBUR128 REQUIRED IMPORTED_TARGET GLOBAL libebur128)
 endif()
 if(ZELVO_BENCH)
   find_package(benchmark REQUIRED)

@@ -1,0 +1,26 @@
+# Regenerates the sounds into WORK_DIR and compares each, byte for byte, with the one committed
+# under SOURCE_DIR/sound.
+file(REMOVE_RECURSE ${WORK_DIR})
+execute_process(COMMAND ${SOUNDGEN} ${WORK_DIR} RESULT_VARIABLE generated)
+if(NOT generated EQUAL 0)
+  message(FATAL_ERROR "the sound generator failed: ${generated}")
+endif()
+file(GLOB made RELATIVE ${WORK_DIR}/sound ${WORK_DIR}/sound/*.wav)
+file(GLOB committed RELATIVE ${SOURCE_DIR}/sound ${SOURCE_DIR}/sound/*.wav)
+list(SORT made)
+list(SORT committed)
+if(NOT made STREQUAL committed)
+  message(FATAL_ERROR "the generator makes ${made}, but sound/ holds ${committed}")
+endif()
+set(differing "")
+foreach(name ${made})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files
+                  ${WORK_DIR}/sound/${name} ${SOURCE_DIR}/sound/${name} RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    list(APPEND differing ${name})
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "committed sounds differ from the generator's: ${differing}\n"
+                      "run zelvo3d-soundgen . from the source folder and commit the result")
+endif()
