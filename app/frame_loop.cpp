@@ -1,9 +1,11 @@
 #include "frame_loop.h"
 
 #include "desktop_host.h"
+#include "game_audio.h"
 #include "key_state.h"
 #include "pads.h"
 #include "rumble.h"
+#include "sound_keys.h"
 #include "window.h"
 #include "window_proc.h"
 
@@ -33,6 +35,17 @@ bool toggleFullscreen(FrameLoop& loop) {
     return true;
 }
 
+// The end of every pass: the sound keys, the pause with the game, and the sounds of a new
+// window's board.
+void runSoundStep(FrameLoop& loop) {
+    GameState& state = *loop.state;
+    handleSoundKeys(state, loop.settings);
+    pauseSound(!state.isActive);
+    if (state.events.count > 0) {
+        playFrameSounds(state.events);
+    }
+}
+
 // The window's part of each loop pass; the order of the steps is the frame sequence's.
 class WindowHost final : public LoopHost {
 public:
@@ -56,11 +69,15 @@ public:
     void present() override { swapWindow(); }
     void answerFrame(const GameState& state) override { rumbleForFrame(state); }
     void finishFrame() override {
+        playFrameSounds(loop.state->events); // with the picture, before the pacing wait
         ++loop.framesDrawn;
         waitForNextFrame(loop.pacer);
     }
     bool toggleFullscreen(GameState&) override { return zelvo::toggleFullscreen(loop); }
-    void finishPass(GameState& state) override { finishKeyFrame(state); }
+    void finishPass(GameState& state) override {
+        runSoundStep(loop);
+        finishKeyFrame(state);
+    }
 
 private:
     FrameLoop& loop;
@@ -102,6 +119,7 @@ bool runLoopPass(FrameLoop& loop) {
 }
 
 int endGame(FrameLoop& loop) {
+    stopSound();
     if (!loop.ended) {
         closeWindow(*loop.state);
         loop.ended = true;
@@ -123,6 +141,8 @@ int runGame(GameState& state) {
     if (!startGame(loop, state, renderOptionsFrom(settings))) {
         return endGame(loop);
     }
+    loop.settings = settings;
+    startSound(settings); // without a device the game plays silent
     startPads(settings.rumble);
     while (runLoopPass(loop)) {
     }

@@ -18,6 +18,7 @@ struct FrameLoop {
     GameState* state = nullptr;
     RenderOptions renderOptions; // from the player's settings, read once at start
     FramePacer pacer;
+    Settings settings; // read at start; F2 and F3 change and save it
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

@@ -15,8 +15,9 @@ struct ScancodeKey {
 
 // Keys that mean the same wherever they sit, whatever the layout prints on them.
 constexpr ScancodeKey fixedKeys[] = {
-    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},       {SDL_SCANCODE_LEFT, keyLeft},
-    {SDL_SCANCODE_UP, keyUp},         {SDL_SCANCODE_RIGHT, keyRight}, {SDL_SCANCODE_DOWN, keyDown},
+    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},     {SDL_SCANCODE_F2, keyF2},
+    {SDL_SCANCODE_F3, keyF3},         {SDL_SCANCODE_LEFT, keyLeft}, {SDL_SCANCODE_UP, keyUp},
+    {SDL_SCANCODE_RIGHT, keyRight},   {SDL_SCANCODE_DOWN, keyDown},
 };
 
 // With NumLock off the keypad's 4, 8, 6 and 2 are arrow keys; with it on they are digits, which

@@ -5,6 +5,7 @@
 #include "pads.h"
 #include "window.h"
 
+#include "game/key_codes.h"
 #include "game/left_click.h"
 #include "render/view_setup.h"
 
@@ -51,13 +52,19 @@ bool isGameKeyPress(const SDL_KeyboardEvent& event) {
     return event.windowID == 0 || isCurrentWindow(event.windowID);
 }
 
+// A held F2 or F3 switches once, not at the keyboard's repeat rate.
+bool isHeldSwitch(const SDL_KeyboardEvent& event) {
+    const int key = keyCodeFor(event.keysym);
+    return event.repeat != 0 && (key == keyF2 || key == keyF3);
+}
+
 // Releases count whichever window they name: closing a window makes SDL release the keys held
 // in it, with the closed window's id, and it then drops the real release that follows in the
 // new window.
 void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
     if (event.type == SDL_KEYUP) {
         recordRelease(state, event.keysym);
-    } else if (isGameKeyPress(event)) {
+    } else if (isGameKeyPress(event) && !isHeldSwitch(event)) {
         recordPress(state, event.keysym);
     }
 }

@@ -70,8 +70,9 @@ void limit(Mixer& mixer, float* out, int frames) {
         const float needed = peak > limiterCeiling ? limiterCeiling / peak : 1.0f;
         g = needed < g ? needed : g + (1.0f - g) * limiterRelease;
         g = std::min(g, needed);
-        out[2 * i] *= g;
-        out[2 * i + 1] *= g;
+        // The clamp only catches the last bit of rounding in peak * (ceiling / peak).
+        out[2 * i] = std::clamp(out[2 * i] * g, -limiterCeiling, limiterCeiling);
+        out[2 * i + 1] = std::clamp(out[2 * i + 1] * g, -limiterCeiling, limiterCeiling);
     }
     mixer.limiterGain = g;
 }

@@ -12,8 +12,8 @@ namespace {
 // Enough of the neighbouring repeat for the converter's filter to see across the seam.
 constexpr long loopMargin = 4096;
 
-bool runConverter(const std::vector<float>& in, int channels, double ratio,
-                  std::vector<float>& out, std::string& why) {
+bool runConverter(const std::vector<float>& in, int channels, double ratio, std::vector<float>& out,
+                  std::string& why) {
     const long inFrames = static_cast<long>(in.size()) / channels;
     const long outFrames = static_cast<long>(std::ceil(static_cast<double>(inFrames) * ratio)) + 16;
     out.assign(static_cast<std::size_t>(outFrames * channels), 0.0f);

@@ -85,8 +85,8 @@ void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err
     for (int i = 0; i < soundCount; ++i) {
         const bool isLoop = static_cast<SoundId>(i) == SoundId::ambientLoop;
         const std::string path = findSound(folder, soundFileNames[static_cast<std::size_t>(i)]);
-        loadSoundFile(path, isLoop ? loopShape : effectShape, bank.clips[static_cast<std::size_t>(i)],
-                      err);
+        loadSoundFile(path, isLoop ? loopShape : effectShape,
+                      bank.clips[static_cast<std::size_t>(i)], err);
     }
 }
 

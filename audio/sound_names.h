@@ -23,8 +23,8 @@ constexpr int effectCount = soundCount - 1; // all but the ambient loop
 
 // File names without extension; the loader takes the first of .wav, .flac and .ogg it finds.
 constexpr std::array<const char*, soundCount> soundFileNames{
-    "land_single",     "land_double", "square_cleared", "ring_broken",    "level_completed",
-    "board_dealt",     "panel_shown", "panel_withdrawn", "texture_changed", "ambient_loop",
+    "land_single", "land_double", "square_cleared",  "ring_broken",     "level_completed",
+    "board_dealt", "panel_shown", "panel_withdrawn", "texture_changed", "ambient_loop",
 };
 
 constexpr std::array<const char*, 3> soundExtensions{".wav", ".flac", ".ogg"};

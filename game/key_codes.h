@@ -10,6 +10,8 @@ constexpr int keyUp = 0x26;
 constexpr int keyRight = 0x27;
 constexpr int keyDown = 0x28;
 constexpr int keyF1 = 0x70;
+constexpr int keyF2 = 0x71;
+constexpr int keyF3 = 0x72;
 
 constexpr int keyOf(char letterOrDigit) { return static_cast<unsigned char>(letterOrDigit); }
 

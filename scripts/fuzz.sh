@@ -49,4 +49,7 @@ fuzz_one "picture decoder" "$build_dir/tests/pictures/bmp_decoder_fuzzer" "$seco
   "$build_dir/tests/pictures/bmp_seed_writer" || failed=1
 fuzz_one "settings file" "$build_dir/tests/settings/settings_fuzzer" $((seconds / 4 + 1)) 2048 \
   copy_seeds "$repo_root/tests/settings/seeds" || failed=1
+# Sound files up to 16 KiB reach every chunk of a WAV header and the first pages of FLAC and Ogg.
+fuzz_one "sound decoder" "$build_dir/tests/audio/sound_decoder_fuzzer" $((seconds / 2 + 1)) 16384 \
+  "$build_dir/tests/audio/sound_seed_writer" || failed=1
 exit $failed

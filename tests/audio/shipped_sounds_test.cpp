@@ -39,8 +39,8 @@ RawSound readRaw(const std::string& path) {
 }
 
 std::string shippedPath(SoundId id) {
-    return std::string(ZELVO_SOURCE_DIR) + "/sound/" + soundFileNames[static_cast<std::size_t>(id)] +
-           ".wav";
+    return std::string(ZELVO_SOURCE_DIR) + "/sound/" +
+           soundFileNames[static_cast<std::size_t>(id)] + ".wav";
 }
 
 double decibels(double linear) { return 20.0 * std::log10(linear); }
@@ -95,8 +95,10 @@ TEST(ShippedSoundsTest, EveryEffectPeaksBelowTheLimitAndStartsAndEndsSilent) {
         const RawSound s = readRaw(shippedPath(id));
         ASSERT_GT(s.frames, 0) << soundFileNames[static_cast<std::size_t>(i)];
         EXPECT_LE(decibels(peakOf(s)), peakLimitDb) << soundFileNames[static_cast<std::size_t>(i)];
-        EXPECT_LE(std::fabs(s.samples.front()), silentEdge) << soundFileNames[static_cast<std::size_t>(i)];
-        EXPECT_LE(std::fabs(s.samples.back()), silentEdge) << soundFileNames[static_cast<std::size_t>(i)];
+        EXPECT_LE(std::fabs(s.samples.front()), silentEdge)
+            << soundFileNames[static_cast<std::size_t>(i)];
+        EXPECT_LE(std::fabs(s.samples.back()), silentEdge)
+            << soundFileNames[static_cast<std::size_t>(i)];
         // Faded in and out: quiet over the first 0.2 ms and the last 5 ms, not switched.
         EXPECT_LT(peakOf(s, 0, 10), edgeLevel) << soundFileNames[static_cast<std::size_t>(i)];
         EXPECT_LT(peakOf(s, s.frames - 240, s.frames), edgeLevel)
@@ -152,7 +154,8 @@ TEST(ShippedSoundsTest, TheLoadedLoopStillJoinsItself) {
     EXPECT_EQ(clip.frames, 60 * mixRate);
     double inside = 0.0;
     for (std::size_t i = 2; i < clip.samples.size(); ++i) {
-        inside = std::max(inside, static_cast<double>(std::fabs(clip.samples[i] - clip.samples[i - 2])));
+        inside =
+            std::max(inside, static_cast<double>(std::fabs(clip.samples[i] - clip.samples[i - 2])));
     }
     const std::size_t n = clip.samples.size();
     const double seam = std::max(std::fabs(clip.samples[0] - clip.samples[n - 2]),

@@ -15,9 +15,7 @@ double loopSine(std::uint64_t cyclesPerLoop, std::uint64_t frame) {
     return sineOfCycles(static_cast<double>(turn) / loopFrames);
 }
 
-std::uint64_t cyclesFor(double hz) {
-    return static_cast<std::uint64_t>(hz * loopSeconds + 0.5);
-}
+std::uint64_t cyclesFor(double hz) { return static_cast<std::uint64_t>(hz * loopSeconds + 0.5); }
 
 struct PadTone {
     double hz;
@@ -28,7 +26,7 @@ struct PadTone {
 
 // An A minor colour and an F major seventh under it.
 constexpr PadTone chordA[] = {
-    {110.0, 1.0, 1, 0.0}, {164.81, 0.7, 2, 0.3}, {246.94, 0.45, 3, 0.6},
+    {110.0, 1.0, 1, 0.0},   {164.81, 0.7, 2, 0.3}, {246.94, 0.45, 3, 0.6},
     {261.63, 0.35, 1, 0.5}, {329.63, 0.3, 2, 0.8},
 };
 constexpr PadTone chordB[] = {
@@ -42,16 +40,16 @@ void addPadTone(std::vector<double>& out, const PadTone& tone, bool isChordA) {
     const std::uint64_t k = cyclesFor(tone.hz);
     const std::uint64_t chordCycles = 2; // the chords trade places twice a loop
     for (std::uint64_t n = 0; n < loopFrames; ++n) {
-        const double swell = 0.65 + 0.35 * sineOfCycles(static_cast<double>(tone.swellCycles * n %
-                                                                               loopFrames) /
-                                                                loopFrames +
-                                                            tone.swellPhase);
+        const double swell =
+            0.65 + 0.35 * sineOfCycles(static_cast<double>(tone.swellCycles * n % loopFrames) /
+                                           loopFrames +
+                                       tone.swellPhase);
         const double trade = 0.5 + 0.5 * loopSine(chordCycles, n + loopFrames / 8);
         const double weight = tone.amplitude * swell * (isChordA ? trade : 1.0 - trade);
         for (int channel = 0; channel < 2; ++channel) {
             const std::uint64_t kc = k + static_cast<std::uint64_t>(channel);
-            const double v = loopSine(kc, n) + 0.25 * loopSine(2 * kc, n) +
-                             0.08 * loopSine(3 * kc, n);
+            const double v =
+                loopSine(kc, n) + 0.25 * loopSine(2 * kc, n) + 0.08 * loopSine(3 * kc, n);
             out[2 * n + static_cast<std::uint64_t>(channel)] += weight * v;
         }
     }
@@ -102,8 +100,8 @@ std::vector<double> ambientLoop() {
     }
     // A minor pentatonic, sparse and unhurried.
     const double bells[][3] = {
-        {3.0, 880.0, -0.6},   {11.0, 659.25, 0.5},  {18.5, 783.99, -0.2}, {26.0, 587.33, 0.7},
-        {34.0, 880.0, -0.5},  {41.5, 523.25, 0.3},  {49.0, 659.25, -0.7}, {57.5, 587.33, 0.4},
+        {3.0, 880.0, -0.6},  {11.0, 659.25, 0.5}, {18.5, 783.99, -0.2}, {26.0, 587.33, 0.7},
+        {34.0, 880.0, -0.5}, {41.5, 523.25, 0.3}, {49.0, 659.25, -0.7}, {57.5, 587.33, 0.4},
     };
     for (const auto& b : bells) {
         addBell(out, b[0], b[1], b[2]);

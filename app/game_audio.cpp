@@ -1,0 +1,136 @@
+#include "game_audio.h"
+
+#include "audio/sound_player.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstring>
+#include <iostream>
+#include <memory>
+
+namespace zelvo {
+
+namespace {
+
+// 512 frames at 48 kHz is about 11 ms a callback: short enough that a sound starts within two
+// or three of them, long enough that a busy machine does not starve the device.
+constexpr int requestedBufferFrames = 512;
+
+struct GameAudio {
+    SDL_AudioDeviceID device = 0;
+    SoundBank bank;
+    SoundPlayer player;
+    CommandQueue queue;
+    CueFilter filter;
+    SoundDeviceShape shape;
+    bool paused = true;
+    std::atomic<std::uint64_t> lastStartTicks{0};
+};
+
+// Made once, at start, and kept for the run; the audio thread reads it until the device closes.
+std::unique_ptr<GameAudio> audio;
+
+// The audio thread: no allocation, no lock, no file; just the ring and the mixer.
+void fillBuffer(void* user, Uint8* stream, int bytes) {
+    auto& a = *static_cast<GameAudio*>(user);
+    const std::uint32_t before = a.player.mixer.started;
+    const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    drainAndMix(a.player, a.queue, reinterpret_cast<float*>(stream), frames);
+    if (a.player.mixer.started != before) {
+        a.lastStartTicks.store(SDL_GetPerformanceCounter(), std::memory_order_relaxed);
+    }
+}
+
+bool openDevice(GameAudio& a) {
+    SDL_AudioSpec want{};
+    want.freq = mixRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = requestedBufferFrames;
+    want.callback = fillBuffer;
+    want.userdata = &a;
+    SDL_AudioSpec have{};
+    a.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    if (a.device == 0) {
+        return false;
+    }
+    a.shape = SoundDeviceShape{have.samples, have.freq};
+    return true;
+}
+
+void sendCommand(const AudioCommand& command) {
+    if (audio != nullptr) {
+        pushCommand(audio->queue, command);
+    }
+}
+
+} // namespace
+
+bool startSound(const Settings& settings) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::cerr << "zelvo3d: no sound: " << SDL_GetError() << "\n";
+        return false;
+    }
+    const char* driver = SDL_GetCurrentAudioDriver();
+    if (driver != nullptr && std::strcmp(driver, "dummy") == 0) {
+        std::cerr << "zelvo3d: no sound: the dummy audio driver plays nothing\n";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    audio = std::make_unique<GameAudio>();
+    loadSoundBank(soundFolder, audio->bank, std::cerr);
+    startPlayer(audio->player, audio->bank, settings.effects, settings.effectsVolume,
+                settings.music, settings.musicVolume);
+    if (!openDevice(*audio)) {
+        std::cerr << "zelvo3d: no sound: " << SDL_GetError() << "\n";
+        audio.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    pauseSound(false);
+    return true;
+}
+
+void playFrameSounds(PlayEvents& events) {
+    if (audio != nullptr) {
+        std::array<SoundCue, playEventCapacity> cues{};
+        const int n = cuesForFrame(events, audio->filter, cues);
+        for (int i = 0; i < n; ++i) {
+            const SoundCue& cue = cues[static_cast<std::size_t>(i)];
+            sendCommand({AudioCommandKind::play, cue.sound, cue.pan, true, 0});
+        }
+    }
+    clearPlayEvents(events);
+}
+
+void applySoundSettings(const Settings& settings) {
+    sendCommand({AudioCommandKind::effects, SoundId::singleLanded, 0.0f, settings.effects,
+                 settings.effectsVolume});
+    sendCommand({AudioCommandKind::music, SoundId::ambientLoop, 0.0f, settings.music,
+                 settings.musicVolume});
+}
+
+void pauseSound(bool paused) {
+    if (audio != nullptr && audio->paused != paused) {
+        audio->paused = paused;
+        SDL_PauseAudioDevice(audio->device, paused ? 1 : 0);
+    }
+}
+
+void stopSound() {
+    if (audio == nullptr) {
+        return;
+    }
+    SDL_CloseAudioDevice(audio->device); // waits for the audio thread to leave the mixer
+    audio.reset();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundDeviceShape soundDeviceShape() { return audio != nullptr ? audio->shape : SoundDeviceShape{}; }
+
+std::uint64_t lastSoundStartTicks() {
+    return audio != nullptr ? audio->lastStartTicks.load(std::memory_order_relaxed) : 0;
+}
+
+} // namespace zelvo
