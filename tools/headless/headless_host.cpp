@@ -61,6 +61,9 @@ bool HeadlessHost::applyEvents(GameState& state) {
             return false;
         }
     }
+    if (eventSink != nullptr && frame > 1) {
+        eventSink->finishFrameEvents(state);
+    }
     return true;
 }
 

@@ -19,6 +19,16 @@ namespace zelvo {
 bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
                Host& host);
 
+// Hears what each frame reported, once the frame and any new context made after it are done:
+// the timeline's reinit stands where the window's F1 does, after the frame before it.
+class FrameEventSink {
+public:
+    virtual void finishFrameEvents(GameState& state) = 0;
+
+protected:
+    ~FrameEventSink() = default;
+};
+
 class HeadlessHost final : public LoopHost {
 public:
     HeadlessHost(const RunnerOptions& options, const Timeline& timeline,
@@ -28,6 +38,8 @@ public:
     void startFrame(int frame) { this->frame = frame; }
     // True once an event or a screenshot failed; the run then stops.
     bool failed() const { return failure; }
+    // From now on the previous frame's events go to sink at the start of each pass.
+    void listenToEvents(FrameEventSink& sink) { eventSink = &sink; }
 
     PointerPosition pointerPosition() override { return pointer; }
     void showErrorBox(const char* caption, const char* text) override;
@@ -49,6 +61,7 @@ private:
     int frame = 0;
     PointerPosition pointer{0, 0};
     bool failure = false;
+    FrameEventSink* eventSink = nullptr;
 };
 
 } // namespace zelvo

@@ -1,11 +1,13 @@
 #include "headless_run.h"
 
 #include "headless_host.h"
+#include "replay_sound.h"
 #include "state_digest.h"
 #include "state_trail.h"
 #include "title_icon.h"
 #include "tools/offscreen/offscreen_context.h"
 
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -18,18 +20,52 @@ constexpr int exitDone = 0;
 constexpr int exitRunFailed = 1;
 constexpr int exitBadInput = 2;
 
+// Lower-case, as the log writes them; indexed by PlayEventKind.
+constexpr std::array<const char*, playEventKindCount> eventNames{
+    "single-landed", "double-landed", "square-cleared",  "ring-broken",     "level-completed",
+    "board-dealt",   "panel-shown",   "panel-withdrawn", "texture-changed",
+};
+
+// What the game's loop does after each frame and any new window: the frame's events are heard
+// (here also counted for the digest and logged), then the list is emptied.
+class EventStep final : public FrameEventSink {
+public:
+    EventCounts counts{};
+    ReplaySound* sound = nullptr;
+    std::ofstream log; // open: one line per event
+
+    void finishFrameEvents(GameState& state) override {
+        ++frame;
+        for (int i = 0; i < state.events.count; ++i) {
+            const PlayEvent& e = state.events.list[static_cast<std::size_t>(i)];
+            ++counts[static_cast<std::size_t>(e.kind)];
+            if (log.is_open()) {
+                log << frame << " " << eventNames[static_cast<std::size_t>(e.kind)] << " " << e.cell
+                    << "\n";
+            }
+        }
+        if (sound != nullptr) {
+            mixReplayFrame(*sound, state.events);
+        }
+        clearPlayEvents(state.events);
+    }
+
+private:
+    int frame = 0; // the frame whose events are finished next, less one
+};
+
 bool writeDigest(const RunnerOptions& options, const GameState& state, std::uint64_t trail,
-                 std::ostream& err) {
+                 const EventCounts& counts, std::ostream& err) {
     if (options.digestPath.empty()) {
         return true;
     }
     if (options.digestPath == "-") {
-        writeStateDigest(std::cout, state, options.frames, trail);
+        writeStateDigest(std::cout, state, options.frames, trail, &counts);
         std::cout.flush();
         return static_cast<bool>(std::cout);
     }
     std::ofstream file(options.digestPath);
-    writeStateDigest(file, state, options.frames, trail);
+    writeStateDigest(file, state, options.frames, trail, &counts);
     file.close();
     if (!file) {
         err << "cannot write the digest " << options.digestPath << "\n";
@@ -52,6 +88,39 @@ bool playFrames(const RunnerOptions& options, HeadlessHost& host, GameState& sta
     return true;
 }
 
+// Opens what --audio and --events ask for; false after a failure, reported to err.
+bool startListening(const RunnerOptions& options, EventStep& step,
+                    std::unique_ptr<ReplaySound>& sound, std::ostream& err) {
+    if (!options.eventsPath.empty()) {
+        step.log.open(options.eventsPath);
+        if (!step.log) {
+            err << "cannot write the events " << options.eventsPath << "\n";
+            return false;
+        }
+    }
+    if (!options.audioPath.empty()) {
+        sound = std::make_unique<ReplaySound>();
+        if (!openReplaySound(*sound, options.audioPath, options.music, err)) {
+            return false;
+        }
+        step.sound = sound.get();
+    }
+    return true;
+}
+
+bool stopListening(const RunnerOptions& options, EventStep& step, ReplaySound* sound,
+                   std::ostream& err) {
+    const bool heard = sound == nullptr || closeReplaySound(*sound, err);
+    if (step.log.is_open()) {
+        step.log.close();
+        if (!step.log) {
+            err << "cannot write the events " << options.eventsPath << "\n";
+            return false;
+        }
+    }
+    return heard;
+}
+
 } // namespace
 
 int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ostream& err) {
@@ -63,10 +132,21 @@ int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ost
             << "\n";
         return exitRunFailed;
     }
+    EventStep step;
+    std::unique_ptr<ReplaySound> sound;
+    if (!startListening(options, step, sound, err)) {
+        closeOffscreenContext(offscreen);
+        return exitRunFailed;
+    }
+    host.listenToEvents(step);
     std::uint64_t trail = emptyStateTrail;
     const bool played = playFrames(options, host, *state, trail);
+    if (played && options.frames > 0) {
+        step.finishFrameEvents(*state); // the last frame's
+    }
     closeOffscreenContext(offscreen);
-    if (!played || !writeDigest(options, *state, trail, err)) {
+    const bool heard = stopListening(options, step, sound.get(), err);
+    if (!played || !heard || !writeDigest(options, *state, trail, step.counts, err)) {
         return exitRunFailed;
     }
     return exitDone;

@@ -37,8 +37,9 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
-constexpr std::string_view optionNames[] = {"--frames", "--size", "--timeline",  "--shot",
-                                            "--digest", "--icon", "--icon-size", "--backdrop"};
+constexpr std::string_view optionNames[] = {"--frames", "--size",  "--timeline",  "--shot",
+                                            "--digest", "--icon",  "--icon-size", "--backdrop",
+                                            "--audio",  "--events"};
 
 bool parseBackdrop(std::string_view word, BackdropFit& fit) {
     if (word == "classic" || word == "wide") {
@@ -92,6 +93,10 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
             error = "--backdrop takes classic or wide, not \"" + std::string(value) + "\"";
             return false;
         }
+    } else if (name == "--audio") {
+        options.audioPath = value;
+    } else if (name == "--events") {
+        options.eventsPath = value;
     } else {
         options.digestPath = value;
     }
@@ -120,9 +125,14 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
             return true;
         }
     }
-    // Every other option takes the word after it.
+    // Every other option but --music takes the word after it.
     for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
+        if (name == "--music") {
+            options.music = true;
+            --i;
+            continue;
+        }
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!parseOption(name, value, options, error)) {
             return false;
@@ -132,13 +142,18 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
         error = "--frames N is required (see --help)";
         return false;
     }
+    if (options.music && options.audioPath.empty()) {
+        error = "--music needs --audio PATH.wav";
+        return false;
+    }
     return checkShots(options, error);
 }
 
 const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
-                        [--backdrop classic|wide]
+                        [--backdrop classic|wide] [--audio PATH.wav [--music]]
+                        [--events PATH.txt]
        zelvo3d-headless --icon PATH.png [--icon-size N]
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
@@ -160,12 +175,19 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --backdrop FIT        classic (default): the backdrop as designed, black at the sides of a
                         wide view; wide: continued to every edge, as "backdrop = wide" in the
                         settings file gives it
+  --audio PATH          write the sound of the frames played as a 16-bit stereo 48 kHz WAV:
+                        800 sample frames per game frame, every effect at full volume, from
+                        the "sound" folder of the working directory; no settings file is read
+  --music               the ambient loop too, at full volume (with --audio)
+  --events PATH         write what each frame reported for the sound, one event a line:
+                        FRAME KIND CELL, with CELL -1 for events of no cell
   --icon PATH           instead of playing, draw the desktop icon as a PNG: the title
                         lettering over the backdrop, or a ring of blocks up to 48 pixels
   --icon-size N         the icon's side in pixels, 16..256 (default 256)
   -h, --help            this text
 
-Exit status: 0 done, 1 the run failed (context, PNG or digest), 2 bad options or timeline.
+Exit status: 0 done, 1 the run failed (context, PNG, digest, sound or events), 2 bad options or
+timeline.
 )";
 }
 

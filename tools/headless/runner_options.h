@@ -23,6 +23,9 @@ struct RunnerOptions {
     std::string iconPath;   // set: draw the desktop icon instead of playing
     RenderOptions render;   // as the player's settings would give them
     int iconSize = 256;
+    std::string audioPath;  // set: write the replay's sound as a WAV file
+    bool music = false;     // the ambient loop in that sound
+    std::string eventsPath; // set: write every frame's events, one a line
     bool help = false;
 };
 

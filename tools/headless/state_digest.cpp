@@ -77,7 +77,8 @@ std::array<int, 5> countCodes(const Layer& layer) {
 
 } // namespace
 
-void writeStateDigest(std::ostream& out, const GameState& state, int frames, std::uint64_t trail) {
+void writeStateDigest(std::ostream& out, const GameState& state, int frames, std::uint64_t trail,
+                      const EventCounts* eventCounts) {
     out << "{\n  \"frames\": " << frames << ",\n";
     for (const Field& f : digestFields) {
         out << "  \"" << f.name << "\": ";
@@ -95,6 +96,9 @@ void writeStateDigest(std::ostream& out, const GameState& state, int frames, std
     for (int height = 1; height <= fallLayerCount; ++height) {
         const std::string name = "fallLayer" + std::to_string(height);
         writeArray(out, name.c_str(), layerAtHeight(state.board, height), false);
+    }
+    if (eventCounts != nullptr) {
+        writeArray(out, "eventCounts", *eventCounts, false);
     }
     std::array<char, 17> hex{};
     std::to_chars(hex.data(), hex.data() + 16, trail, 16);

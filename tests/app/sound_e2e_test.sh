@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The real zelvo3d binary's sound on a private Xvfb screen. SDL's disk audio driver stands in for
+# a sound card: it takes the mix in real time and writes it to a file. The game plays silent,
+# saying so once, on the dummy driver; it writes the first sound after the first landing; F2 and
+# F3 switch the effects and the loop and save the choice.
+# Usage: sound_e2e_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
+set -euo pipefail
+
+game=$1
+source_dir=$2
+shots=$3
+mkdir -p "$shots"
+
+# shellcheck source=tests/app/x_session.sh
+source "$(dirname "$0")/x_session.sh"
+scratch=$(mktemp -d)
+trap 'stop_started; rm -rf "$scratch"' EXIT
+launch=30 # seconds for a first window, generous for sanitizer builds
+
+workdir=$scratch/play
+mkdir -p "$workdir" "$scratch/config/zelvo3d"
+for folder in picture picture1 sound; do
+    ln -s "$source_dir/$folder" "$workdir/$folder"
+done
+settings=$scratch/config/zelvo3d/settings.ini
+export XDG_CONFIG_HOME=$scratch/config
+# Without the loop the mix is silent until the first event.
+printf 'music = off\n' >"$settings"
+
+# Seconds of 32-bit float stereo at 48 kHz before the first non-zero byte of FILE, or nothing
+# while the file holds only silence.
+bytes_per_second=$((48000 * 2 * 4))
+first_sound_at() {
+    local offset
+    offset=$(cmp "$1" /dev/zero 2>/dev/null | sed -n -E 's/.* byte ([0-9]+).*/\1/p')
+    [ -n "$offset" ] && echo "$((offset / bytes_per_second))"
+}
+has_sound() { [ -n "$(first_sound_at "$1")" ]; }
+setting_is() { grep -qx "$1 = $2" "$settings"; }
+
+start_display 1024x768x24
+
+echo "== dummy driver: silent, one line on standard error, no box"
+start_game "$workdir" env SDL_AUDIODRIVER=dummy 2>"$scratch/dummy.err"
+wait_for $launch "game window" has_game_window
+w=$(game_window)
+wait_for 10 "first frame" shows_a_frame "$w" "$shots/dummy.png"
+focus "$w"
+press Escape
+expect_exit 10 0
+[ "$(grep -c 'sound' "$scratch/dummy.err")" = 1 ] ||
+    fail "expected one line about the sound: $(cat "$scratch/dummy.err")"
+
+echo "== disk driver: the first sound comes with the first landing"
+raw=$scratch/mix.raw
+start_game "$workdir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" 2>"$scratch/disk.err"
+wait_for $launch "game window" has_game_window
+w=$(game_window)
+focus "$w"
+wait_for 5 "audio file" test -s "$raw"
+# A block lands about 210 frames after the start; nothing sounds before it.
+wait_for 40 "sound in the mix" has_sound "$raw"
+at=$(first_sound_at "$raw")
+[ "$at" -ge 2 ] || fail "sound after ${at}s: sooner than any block can land"
+echo "first sound after ${at}s of mix"
+! grep -q 'sound' "$scratch/disk.err" || fail "complaint about the sound: $(cat "$scratch/disk.err")"
+
+echo "== F2 and F3 switch the effects and the loop, and the choice is saved"
+press F2
+wait_for 5 "effects off in the settings" setting_is effects off
+press F3
+wait_for 5 "the loop on in the settings" setting_is music on
+setting_is effects off || fail "F3 changed the effects"
+press F2
+wait_for 5 "effects on again" setting_is effects on
+press Escape
+expect_exit 10 0

@@ -1,0 +1,44 @@
+#include "replay_sound.h"
+
+#include "audio/wav_file.h"
+
+namespace zelvo {
+
+namespace {
+
+constexpr int fullVolume = 100;
+
+} // namespace
+
+bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, std::ostream& err) {
+    sound.path = path;
+    loadSoundBank(soundFolder, sound.bank, err);
+    startPlayer(sound.player, sound.bank, true, fullVolume, music, fullVolume);
+    sound.file.open(path, std::ios::binary | std::ios::trunc);
+    writeWavHeader(sound.file, 2, mixRate, 0); // sizes filled in at the end
+    if (!sound.file) {
+        err << "cannot write the sound " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+void mixReplayFrame(ReplaySound& sound, const PlayEvents& events) {
+    mixGameFrame(sound.player, sound.filter, events, sound.mix.data());
+    toPcm16(sound.mix.data(), sound.pcm.data(), static_cast<int>(sound.pcm.size()));
+    writeWavSamples(sound.file, sound.pcm);
+    sound.frames += framesPerGameFrame;
+}
+
+bool closeReplaySound(ReplaySound& sound, std::ostream& err) {
+    sound.file.seekp(0);
+    writeWavHeader(sound.file, 2, mixRate, static_cast<std::uint32_t>(sound.frames * 4));
+    sound.file.close();
+    if (!sound.file) {
+        err << "cannot write the sound " << sound.path << "\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace zelvo

@@ -1,0 +1,36 @@
+// The sound of a replay: every frame's events through the game's mixer, 800 stereo frames per
+// game frame, written as a 16-bit 48 kHz WAV file. Effects play at full volume and the loop only
+// when asked for; no settings file is read, so a replay sounds the same on every machine.
+#pragma once
+
+#include "audio/sound_player.h"
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace zelvo {
+
+struct ReplaySound {
+    std::ofstream file;
+    std::string path;
+    SoundBank bank;
+    SoundPlayer player;
+    CueFilter filter;
+    std::int64_t frames = 0; // stereo frames written
+    std::array<float, 2 * framesPerGameFrame> mix{};
+    std::array<std::int16_t, 2 * framesPerGameFrame> pcm{};
+};
+
+// Loads the sound folder of the working directory and starts the file. False on a file error.
+bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, std::ostream& err);
+
+// One game frame of sound, started by these events.
+void mixReplayFrame(ReplaySound& sound, const PlayEvents& events);
+
+// Completes the header; false when the file could not be written.
+bool closeReplaySound(ReplaySound& sound, std::ostream& err);
+
+} // namespace zelvo
