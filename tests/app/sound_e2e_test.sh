@@ -58,10 +58,12 @@ wait_for $launch "game window" has_game_window
 w=$(game_window)
 focus "$w"
 wait_for 5 "audio file" test -s "$raw"
-# A block lands about 210 frames after the start; nothing sounds before it.
+# A block lands about 210 frames (three and a half seconds) after the start, and nothing sounds
+# before it. The driver's clock is its own sleeps, which run late on a busy machine, so the mix
+# may hold less time than has passed: a second is the margin.
 wait_for 40 "sound in the mix" has_sound "$raw"
 at=$(first_sound_at "$raw")
-[ "$at" -ge 2 ] || fail "sound after ${at}s: sooner than any block can land"
+[ "$at" -ge 1 ] || fail "sound after ${at}s of mix: sooner than any block can land"
 echo "first sound after ${at}s of mix"
 ! grep -q 'sound' "$scratch/disk.err" || fail "complaint about the sound: $(cat "$scratch/disk.err")"
 
