@@ -8,11 +8,13 @@ build_packages=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
+  libsndfile1-dev libsamplerate0-dev
 )
 test_packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang
   xvfb xauth xdotool imagemagick openbox fontconfig xfonts-base x11-utils x11-xserver-utils
+  libebur128-dev sox
 )
 
 # What the package and its desktop files are built and checked with.

@@ -7,6 +7,8 @@ set -euo pipefail
 build_dir=${1:?usage: fuzz.sh BUILD_DIR SECONDS}
 seconds=${2:?usage: fuzz.sh BUILD_DIR SECONDS}
 repo_root=$(cd "$(dirname "$0")/.." && pwd)
+# Leaks inside the system's libraries are theirs, not the game's (see tests/lsan.supp).
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$repo_root/tests/lsan.supp:print_suppressions=0}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,0 +1,85 @@
+// Latency from an event of play to the first sample of its sound, in the game's own device
+// configuration. The game sends a frame's sounds right after the frame; the audio thread starts
+// them at the head of the next buffer it fills, and that buffer plays once the one before it
+// has: the figure is the wait for that callback plus one buffer. Run with a real device, or
+// with SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null, which takes buffers at the real rate.
+// Reads the sounds from the working directory's sound folder, as the game does.
+#include "app/game_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int samples = 200;
+constexpr int framesBetween = 8; // more than the cue filter's repeat guard
+
+double millisecondsBetween(std::uint64_t from, std::uint64_t to) {
+    return 1000.0 * static_cast<double>(to - from) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// Waits for the audio thread to start the sound sent at sentAt; -1 when it never does.
+double waitForStart(std::uint64_t sentAt) {
+    const std::uint64_t deadline = sentAt + SDL_GetPerformanceFrequency();
+    while (SDL_GetPerformanceCounter() < deadline) {
+        const std::uint64_t started = zelvo::lastSoundStartTicks();
+        if (started >= sentAt) {
+            return millisecondsBetween(sentAt, started);
+        }
+        SDL_Delay(0);
+    }
+    return -1.0;
+}
+
+} // namespace
+
+int main() {
+    zelvo::Settings settings;
+    settings.music = false;
+    if (!zelvo::startSound(settings)) {
+        std::printf("sound latency: no audio device\n");
+        return 1;
+    }
+    const zelvo::SoundDeviceShape shape = zelvo::soundDeviceShape();
+    const double bufferMs = 1000.0 * shape.bufferFrames / shape.rate;
+    std::vector<double> latencies;
+    zelvo::PlayEvents events;
+    for (int i = 0; i < samples; ++i) {
+        for (int f = 0; f < framesBetween; ++f) {
+            zelvo::playFrameSounds(events); // quiet frames
+        }
+        SDL_Delay(static_cast<Uint32>(7 + i % 13)); // land anywhere in the callback's period
+        zelvo::recordPlayEvent(events, zelvo::PlayEventKind::singleLanded, 400);
+        const std::uint64_t sentAt = SDL_GetPerformanceCounter();
+        zelvo::playFrameSounds(events);
+        const double wait = waitForStart(sentAt);
+        if (wait >= 0.0) {
+            latencies.push_back(wait + bufferMs);
+        }
+    }
+    std::sort(latencies.begin(), latencies.end());
+    if (latencies.empty()) {
+        std::printf("sound latency: no sound ever started\n");
+        zelvo::stopSound();
+        return 1;
+    }
+    const double mean = [&] {
+        double sum = 0.0;
+        for (double l : latencies) {
+            sum += l;
+        }
+        return sum / static_cast<double>(latencies.size());
+    }();
+    std::printf("device buffer: %d frames at %d Hz (%.1f ms), driver %s\n", shape.bufferFrames,
+                shape.rate, bufferMs,
+                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
+    std::printf("event to first sample: mean %.1f ms, 95th percentile %.1f ms, max %.1f ms over "
+                "%zu events\n",
+                mean, latencies[latencies.size() * 95 / 100], latencies.back(), latencies.size());
+    zelvo::stopSound();
+    return 0;
+}
