@@ -2,40 +2,24 @@
 // frame replays it with a single call.
 #include "mesh_lists.h"
 
+#include "mesh_transforms.h"
+
 #include <GL/gl.h>
 
 namespace zelvo {
 
 namespace {
 
-// coordinate' = coordinate * factor + offset, or coordinate / factor when divides is set.
-struct AxisTransform {
-    double factor;
-    double offset;
-    bool divides;
-};
-
 struct MeshListEntry {
     unsigned int list;
     MeshRole mesh;
-    AxisTransform x, y, z;
 };
-
-constexpr AxisTransform keep{1.0, 0.0, false};
-constexpr AxisTransform shrink{1.4, 0.0, true};
 
 // In the order in which the lists are compiled.
 constexpr MeshListEntry meshListEntries[] = {
-    {titleTextList, MeshRole::titleText, {1.5, 0.0, false}, {2.2, 0.2, false}, {4.5, 0.0, false}},
-    {keyHelpTextList, MeshRole::keyHelpText, keep, keep, {0.5, 0.0, false}},
-    {ornamentList, MeshRole::ornament, keep, keep, keep},
-    {targetPostList, MeshRole::targetPost, {1.4, 0.5, false}, {5.0, 1.6, false}, {1.4, 0.5, false}},
-    {newGameTextList, MeshRole::newGameText, shrink, shrink, shrink},
-    {controlHintTextList,
-     MeshRole::controlHintText,
-     {1.1, 0.5, false},
-     {1.6, 1.4, false},
-     {1.1, 0.5, false}},
+    {titleTextList, MeshRole::titleText},     {keyHelpTextList, MeshRole::keyHelpText},
+    {ornamentList, MeshRole::ornament},       {targetPostList, MeshRole::targetPost},
+    {newGameTextList, MeshRole::newGameText}, {controlHintTextList, MeshRole::controlHintText},
 };
 
 // In double, rounded to float once.
@@ -55,8 +39,9 @@ void emitFaces(const EmbeddedMesh& mesh, std::span<const MeshFace<Index>> faces,
             glNormal3f(n.x, n.y, n.z); // as stored: the normals already describe the drawn shape
             glTexCoord2f(static_cast<float>(static_cast<double>(t.u) / texCoordDivisor),
                          static_cast<float>(static_cast<double>(t.v) / texCoordDivisor));
-            glVertex3f(transformed(v.x, entry.x), transformed(v.y, entry.y),
-                       transformed(v.z, entry.z));
+            const MeshTransform& move = meshTransform(entry.mesh);
+            glVertex3f(transformed(v.x, move.x), transformed(v.y, move.y),
+                       transformed(v.z, move.z));
         }
     }
 }

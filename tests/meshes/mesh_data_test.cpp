@@ -1,5 +1,6 @@
 // The generated arrays as the game stores them: normalised, unit normals, indices of the right
 // width and inside their arrays, faces turned the way their normals point, within the budget.
+#include "assets/mesh_transforms.h"
 #include "assets/meshdata/mesh_set.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,22 @@ struct MeshCase {
     const char* name;
     MeshRole role;
     IndexWidth width;
-    double factors[3]; // the list's per-axis scale, to judge faces as drawn
 };
 
 constexpr MeshCase meshCases[] = {
-    {"title", MeshRole::titleText, IndexWidth::signed16, {1.5, 2.2, 4.5}},
-    {"keyHelp", MeshRole::keyHelpText, IndexWidth::signed16, {1.0, 1.0, 0.5}},
-    {"ornament", MeshRole::ornament, IndexWidth::unsigned8, {1.0, 1.0, 1.0}},
-    {"post", MeshRole::targetPost, IndexWidth::signed16, {1.4, 5.0, 1.4}},
-    {"newGame", MeshRole::newGameText, IndexWidth::signed16, {1 / 1.4, 1 / 1.4, 1 / 1.4}},
-    {"controlHint", MeshRole::controlHintText, IndexWidth::signed16, {1.1, 1.6, 1.1}},
+    {"title", MeshRole::titleText, IndexWidth::signed16},
+    {"keyHelp", MeshRole::keyHelpText, IndexWidth::signed16},
+    {"ornament", MeshRole::ornament, IndexWidth::unsigned8},
+    {"post", MeshRole::targetPost, IndexWidth::signed16},
+    {"newGame", MeshRole::newGameText, IndexWidth::signed16},
+    {"controlHint", MeshRole::controlHintText, IndexWidth::signed16},
 };
+
+// The list's per-axis scale, to judge faces as drawn.
+std::array<double, 3> factorsOf(const MeshCase& c) {
+    const MeshTransform& t = meshTransform(c.role);
+    return {t.x.scale(), t.y.scale(), t.z.scale()};
+}
 
 struct SetCase {
     const char* name;
@@ -112,7 +118,8 @@ TEST_P(MeshData, IndicesHaveTheWidthOfTheirRowAndStayInTheirArrays) {
 
 TEST_P(MeshData, FacesTurnTowardsTheirNormalsAsDrawn) {
     const EmbeddedMesh& m = mesh();
-    const double* f = meshCase().factors;
+    const std::array<double, 3> factors = factorsOf(meshCase());
+    const double* f = factors.data();
     int turnedAway = 0;
     forEachFace(m, [&](const int* v, const int* n, const int*) {
         double p[3][3];

@@ -2,6 +2,8 @@
 // coordinates, and normalises the result the way the game stores its models.
 #pragma once
 
+#include "assets/mesh_transforms.h"
+
 #include <array>
 #include <map>
 #include <string>
@@ -16,6 +18,12 @@ struct Vec2 {
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
+
+// The scales the game's list of the model draws it at, per axis.
+constexpr Vec3 listFactorsOf(MeshRole role) {
+    const MeshTransform& t = meshTransform(role);
+    return {t.x.scale(), t.y.scale(), t.z.scale()};
+}
 
 Vec3 operator-(Vec3 a, Vec3 b);
 Vec3 cross(Vec3 a, Vec3 b);

@@ -83,7 +83,7 @@ GeneratedMesh buildTargetPost(int detail, double tolerancePixels) {
             mesh.triangle(lowNear, highFar, lowFar, outward);
         }
     }
-    return mesh.finish("targetPost", {1.4, 5.0, 1.4}, true, false);
+    return mesh.finish("targetPost", listFactorsOf(MeshRole::targetPost), true, false);
 }
 
 } // namespace zelvo::meshgen
