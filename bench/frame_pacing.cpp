@@ -52,11 +52,21 @@ void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
                 100.0 * (processCpuSeconds() - cpu) / wall, 100.0 * waitedSeconds / wall);
 }
 
+bool hasOption(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], option) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-// --default-heap leaves glibc's heap as it is, to show what the game's own setting is worth.
+// --default-heap leaves glibc's heap as it is, to show what the game's own setting is worth;
+// --playing-only skips the minimised measurement.
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--default-heap") != 0) {
+    if (!hasOption(argc, argv, "--default-heap")) {
         zelvo::keepHeapForRenderer();
     }
     zelvo::FrameLoop loop;
@@ -65,6 +75,9 @@ int main(int argc, char** argv) {
     }
     runFor(loop, 1.0); // first frames compile and upload; they are not counted
     printRate("playing, windowed:", loop, 5.0);
+    if (hasOption(argc, argv, "--playing-only")) {
+        return zelvo::endGame(loop);
+    }
 
     SDL_MinimizeWindow(zelvo::currentWindow());
     const double giveUp = wallSeconds() + 5.0;

@@ -22,6 +22,36 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/bench_sound_laten
 bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" \
   >"$out/pacing.txt" 2>/dev/null || echo "pacing: no result" >"$out/pacing.txt"
 
+# Wall and CPU time (every thread) per frame at two sizes, beside the floor of the same run.
+"$build/bench/bench_frame_cost" >"$out/cost.txt" 2>/dev/null
+
+# The window at 1280x720 on a small machine: Xvfb, the window manager and the game all share
+# one CPU, or two; then on the two while busy loops hold every other core. Other work on the
+# machine lands on the same CPUs, so these are floors of what a quiet machine holds.
+pair=${ZELVO_BENCH_CPUS:-0,1}
+window() { # OUT CPUS [BENCH_ARGS...]
+  local file=$1 cpus=$2
+  shift 2
+  taskset -c "$cpus" bash "$repo_root/bench/frame_pacing_under_xvfb.sh" \
+    "$build/bench/bench_frame_pacing" 1280x720x24 --playing-only "$@" >"$file" 2>/dev/null ||
+    echo "pacing: no result" >"$file"
+}
+window "$out/one_cpu.txt" "${pair%%,*}"
+window "$out/one_cpu_default_heap.txt" "${pair%%,*}" --default-heap
+window "$out/two_cpus.txt" "$pair"
+loops=()
+trap 'kill "${loops[@]}" 2>/dev/null || true; rm -rf "$out"' EXIT
+for ((cpu = 0; cpu < $(nproc); cpu++)); do
+  if [[ ",$pair," != *",$cpu,"* ]]; then
+    taskset -c "$cpu" bash -c 'while :; do :; done' &
+    loops+=($!)
+  fi
+done
+bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" 1280x720x24 \
+  --playing-only >"$out/loaded.txt" 2>/dev/null || echo "pacing: no result" >"$out/loaded.txt"
+kill "${loops[@]}" 2>/dev/null || true
+loops=()
+
 # The game's own peak memory: 600 frames of play at 1280x720 in the headless runner.
 if command -v python3 >/dev/null; then
   python3 -c 'import resource, subprocess, sys
@@ -83,6 +113,18 @@ for size in 1280x720 1920x1080; do
   allocs=$(pick "$out/scene.txt" "^heap allocations per frame in steady play at $size: ([0-9.]+)")
   row "heap allocations per frame in steady play at $size" "$allocs" "build/bench/bench/bench_scene"
 done
+cost_by="build/bench/bench/bench_frame_cost"
+for size in 1280x720 1920x1080; do
+  line=$(grep "^frame at $size" "$out/cost.txt" || echo "no result")
+  cost=$(sed -E 's/^frame at [0-9x]+: ([0-9.]+ ms), CPU ([0-9.]+ ms); floor: clear only ([0-9.]+ ms), CPU ([0-9.]+ ms); one textured lit quad ([0-9.]+ ms), CPU ([0-9.]+ ms).*/\1, CPU \2 (floor: clear only \3, CPU \4; one textured lit quad \5, CPU \6)/' <<<"$line")
+  row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
+done
+fps_cpu() { sed -n -E 's/^playing, windowed: +([0-9.]+ frames\/s) +([0-9.]+ %) of one core.*/\1, \2 of one core/p' "$1" | head -n 1; }
+pacing_by="taskset -c CPUS bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
+row "window at 1280x720 under Xvfb, one CPU (taskset -c ${pair%%,*})" "$(fps_cpu "$out/one_cpu.txt")" "$pacing_by"
+row "the same with glibc's default heap (--default-heap)" "$(fps_cpu "$out/one_cpu_default_heap.txt")" "$pacing_by --default-heap"
+row "window at 1280x720 under Xvfb, two CPUs (taskset -c $pair)" "$(fps_cpu "$out/two_cpus.txt")" "$pacing_by"
+row "window at 1280x720 under Xvfb, busy loops on all cores but $pair" "$(fps_cpu "$out/loaded.txt")" "bash bench/run.sh (busy loops, then frame_pacing_under_xvfb.sh)"
 row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
 row "peak memory, largest pictures / no pictures / shipped art (60 frames, headless runner)" "$(cat "$out/pictures.txt")" "bash bench/run.sh (zelvo3d-headless --frames 60 in three picture folders)"
