@@ -120,10 +120,10 @@ for size in 1280x720 1920x1080; do
   row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
 done
 fps_cpu() { sed -n -E 's/^playing, windowed: +([0-9.]+ frames\/s) +([0-9.]+ %) of one core.*/\1, \2 of one core/p' "$1" | head -n 1; }
-pacing_by="taskset -c CPUS bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
-row "window at 1280x720 under Xvfb, one CPU (taskset -c ${pair%%,*})" "$(fps_cpu "$out/one_cpu.txt")" "$pacing_by"
-row "the same with glibc's default heap (--default-heap)" "$(fps_cpu "$out/one_cpu_default_heap.txt")" "$pacing_by --default-heap"
-row "window at 1280x720 under Xvfb, two CPUs (taskset -c $pair)" "$(fps_cpu "$out/two_cpus.txt")" "$pacing_by"
+pacing_by="bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
+row "window at 1280x720 under Xvfb, one CPU" "$(fps_cpu "$out/one_cpu.txt")" "taskset -c ${pair%%,*} $pacing_by"
+row "the same with glibc's default heap" "$(fps_cpu "$out/one_cpu_default_heap.txt")" "taskset -c ${pair%%,*} $pacing_by --default-heap"
+row "window at 1280x720 under Xvfb, two CPUs" "$(fps_cpu "$out/two_cpus.txt")" "taskset -c $pair $pacing_by"
 row "window at 1280x720 under Xvfb, busy loops on all cores but $pair" "$(fps_cpu "$out/loaded.txt")" "bash bench/run.sh (busy loops, then frame_pacing_under_xvfb.sh)"
 row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
