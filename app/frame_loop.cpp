@@ -49,7 +49,8 @@ void runSoundStep(FrameLoop& loop) {
 // The window's part of each loop pass; the order of the steps is the frame sequence's.
 class WindowHost final : public LoopHost {
 public:
-    explicit WindowHost(FrameLoop& loop) : loop(loop), scene(loop.renderOptions) {}
+    explicit WindowHost(FrameLoop& loop)
+        : loop(loop), scene(windowTextures(), loop.renderOptions) {}
 
     PointerPosition pointerPosition() override { return desktopHost().pointerPosition(); }
     void showErrorBox(const char* caption, const char* text) override {

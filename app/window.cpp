@@ -10,10 +10,12 @@ namespace zelvo {
 
 namespace {
 
+// The window and its context, and what the context owns.
 struct WindowHandles {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     Uint32 windowId = 0;
+    ContextResources textures;
 };
 
 WindowHandles handles;
@@ -169,7 +171,7 @@ bool openWindow(GameState& state, const char* title, int width, int height, int 
     }
     setMessageBoxOwner(handles.window);
     setViewFromDrawable(handles.window);
-    if (!initScene(state, desktopHost())) {
+    if (!initScene(state, desktopHost(), handles.textures)) {
         return failOpen(state, "Initialization Failed.");
     }
     return true;
@@ -187,6 +189,7 @@ void closeWindow(GameState& state) {
         }
         SDL_GL_DeleteContext(handles.context);
         handles.context = nullptr;
+        handles.textures = ContextResources{}; // gone with the context
     }
     setMessageBoxOwner(nullptr);
     if (handles.window != nullptr) {
@@ -197,6 +200,8 @@ void closeWindow(GameState& state) {
 }
 
 void swapWindow() { SDL_GL_SwapWindow(handles.window); }
+
+const ContextResources& windowTextures() { return handles.textures; }
 
 SDL_Window* currentWindow() { return handles.window; }
 

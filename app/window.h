@@ -1,6 +1,7 @@
 // The one game window with its OpenGL context and, in fullscreen, its display mode.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "game/game_state.h"
 
 #include <SDL.h>
@@ -34,6 +35,9 @@ void closeWindow(GameState& state);
 
 // Presents the frame just drawn.
 void swapWindow();
+
+// What the current window's context owns; empty while no window is open.
+const ContextResources& windowTextures();
 
 // The current window, or null between closeWindow and openWindow.
 SDL_Window* currentWindow();

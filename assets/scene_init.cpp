@@ -24,11 +24,11 @@ void setLight(GLenum light, const GLfloat* position) {
 
 } // namespace
 
-bool initScene(GameState& state, Host& host) {
+bool initScene(GameState& state, Host& host, ContextResources& textures) {
     initGameState(state);
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
-    const bool anyTextureLoaded = loadTextures(host);
+    const bool anyTextureLoaded = loadTextures(host, textures);
     // A reddish clear colour tells at a glance that not one picture could be read.
     if (anyTextureLoaded) {
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);

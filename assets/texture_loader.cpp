@@ -8,28 +8,37 @@
 
 namespace zelvo {
 
-std::array<TextureName, 14> texA{};
-std::array<TextureName, 13> texB{};
-
 namespace {
+
+enum Table { firstFolder, secondFolder }; // texA, texB
 
 struct LoadStep {
     const char* path;
-    TextureName* entry;
+    Table table;
+    int entry;
 };
 
 // "picture/1.bmp" is read twice: the backdrop of set 1 has a texture object of its own.
 const LoadStep loadSteps[] = {
-    {"picture/1.bmp", &texA[1]},    {"picture/2.bmp", &texA[2]},    {"picture/3.bmp", &texA[3]},
-    {"picture/4.bmp", &texA[4]},    {"picture/5.bmp", &texA[5]},    {"picture/6.bmp", &texA[6]},
-    {"picture/7.bmp", &texA[7]},    {"picture/8.bmp", &texA[8]},    {"picture/9.bmp", &texA[9]},
-    {"picture/10.bmp", &texA[10]},  {"picture/11.bmp", &texA[11]},  {"picture/12.bmp", &texA[12]},
-    {"picture/1.bmp", &texA[13]},   {"picture1/2.bmp", &texB[2]},   {"picture1/3.bmp", &texB[3]},
-    {"picture1/4.bmp", &texB[4]},   {"picture1/5.bmp", &texB[5]},   {"picture1/6.bmp", &texB[6]},
-    {"picture1/7.bmp", &texB[7]},   {"picture1/8.bmp", &texB[8]},   {"picture1/9.bmp", &texB[9]},
-    {"picture1/10.bmp", &texB[10]}, {"picture1/11.bmp", &texB[11]}, {"picture1/12.bmp", &texB[12]},
-    {"picture1/1.bmp", &texB[1]},
+    {"picture/1.bmp", firstFolder, 1},     {"picture/2.bmp", firstFolder, 2},
+    {"picture/3.bmp", firstFolder, 3},     {"picture/4.bmp", firstFolder, 4},
+    {"picture/5.bmp", firstFolder, 5},     {"picture/6.bmp", firstFolder, 6},
+    {"picture/7.bmp", firstFolder, 7},     {"picture/8.bmp", firstFolder, 8},
+    {"picture/9.bmp", firstFolder, 9},     {"picture/10.bmp", firstFolder, 10},
+    {"picture/11.bmp", firstFolder, 11},   {"picture/12.bmp", firstFolder, 12},
+    {"picture/1.bmp", firstFolder, 13},    {"picture1/2.bmp", secondFolder, 2},
+    {"picture1/3.bmp", secondFolder, 3},   {"picture1/4.bmp", secondFolder, 4},
+    {"picture1/5.bmp", secondFolder, 5},   {"picture1/6.bmp", secondFolder, 6},
+    {"picture1/7.bmp", secondFolder, 7},   {"picture1/8.bmp", secondFolder, 8},
+    {"picture1/9.bmp", secondFolder, 9},   {"picture1/10.bmp", secondFolder, 10},
+    {"picture1/11.bmp", secondFolder, 11}, {"picture1/12.bmp", secondFolder, 12},
+    {"picture1/1.bmp", secondFolder, 1},
 };
+
+TextureName& slotOf(ContextResources& textures, const LoadStep& step) {
+    const auto entry = static_cast<std::size_t>(step.entry);
+    return step.table == firstFolder ? textures.texA[entry] : textures.texB[entry];
+}
 
 // Rows of 3 * width bytes follow each other without fill. The unpack alignment stays 4 for the
 // game's pictures (widths a multiple of 4); any other width is read byte-aligned, so OpenGL
@@ -66,7 +75,7 @@ BmpLimits textureLimits() {
     return limits;
 }
 
-bool loadTextures(Host& host) {
+bool loadTextures(Host& host, ContextResources& textures) {
     bool anyTextureLoaded = false;
     const BmpLimits limits = textureLimits();
     for (const LoadStep& step : loadSteps) {
@@ -74,8 +83,9 @@ bool loadTextures(Host& host) {
         if (!image) {
             continue;
         }
-        glGenTextures(1, step.entry);
-        glBindTexture(GL_TEXTURE_2D, *step.entry);
+        TextureName& slot = slotOf(textures, step);
+        glGenTextures(1, &slot);
+        glBindTexture(GL_TEXTURE_2D, slot);
         uploadPixels(*image);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

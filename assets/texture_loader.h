@@ -2,17 +2,11 @@
 #pragma once
 
 #include "assets/bmp_decoder.h"
+#include "assets/context_resources.h"
 
 #include <array>
 
 namespace zelvo {
-
-using TextureName = unsigned int; // an OpenGL texture object name; 0 means none
-
-// texA[1..13] from "picture" (13 is picture/1.bmp again), texB[1..12] from "picture1".
-// Entry 0 of each is unused so that the picture number indexes the table.
-extern std::array<TextureName, 14> texA;
-extern std::array<TextureName, 13> texB;
 
 // The decoded picture at path, or nothing: silently when there is no regular file to open (a
 // missing file, a folder, a named pipe, a device), with the decoder's message when it opens but
@@ -23,7 +17,8 @@ RgbImagePtr loadBitmapIfPresent(const char* path, Host& host, BmpLimits limits =
 BmpLimits textureLimits();
 
 // Runs the 25 loads in their fixed order, each picture within textureLimits(); true if at
-// least one of them succeeded.
-bool loadTextures(Host& host);
+// least one of them succeeded. Each load that succeeds sets its entry of the context's tables;
+// the others are left as they are.
+bool loadTextures(Host& host, ContextResources& textures);
 
 } // namespace zelvo

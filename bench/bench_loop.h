@@ -20,9 +20,11 @@ public:
     FrameDrawing* drawing() override { return &scene; }
     void present() override { glFinish(); }
 
+    ContextResources textures; // of the current context, filled by initScene
+
 private:
     QuietHost quiet;
-    SceneDrawing scene;
+    SceneDrawing scene{textures};
 };
 
 } // namespace zelvo

@@ -61,7 +61,7 @@ void oneQuadFrame() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
-    bindSurface(Surface::Backdrop, state.textureSet);
+    bindSurface(Surface::Backdrop, state.textureSet, loop.textures);
     drawQuads(towardsViewerNormal, screenQuad);
     glFinish();
 }
@@ -98,7 +98,7 @@ int threadCount() {
 
 void measure(int width, int height) {
     OffscreenContext offscreen;
-    if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height)) {
+    if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height, loop.textures)) {
         std::printf("frame at %dx%d: no offscreen context\n", width, height);
         return;
     }

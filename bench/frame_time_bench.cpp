@@ -27,6 +27,7 @@ constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
 
 GameState benchState;
+ContextResources benchTextures;
 QuietHost quietHost;
 OffscreenContext offscreen;
 
@@ -40,12 +41,14 @@ void ensureScene() {
         std::exit(1);
     }
     resizeView(frameWidth, frameHeight);
-    initScene(benchState, quietHost);
+    initScene(benchState, quietHost, benchTextures);
 }
 
 void countTextures(benchmark::State& run) {
-    const auto loaded = std::count_if(texA.begin(), texA.end(), [](auto n) { return n != 0; }) +
-                        std::count_if(texB.begin(), texB.end(), [](auto n) { return n != 0; });
+    const auto loaded = std::count_if(benchTextures.texA.begin(), benchTextures.texA.end(),
+                                      [](auto n) { return n != 0; }) +
+                        std::count_if(benchTextures.texB.begin(), benchTextures.texB.end(),
+                                      [](auto n) { return n != 0; });
     run.counters["textures"] = static_cast<double>(loaded);
 }
 
@@ -53,7 +56,7 @@ void countTextures(benchmark::State& run) {
 void wholeFrame(benchmark::State& run) {
     ensureScene();
     for (auto _ : run) {
-        drawFrame(benchState, quietHost);
+        drawFrame(benchState, quietHost, benchTextures);
         finishOffscreenFrame(offscreen);
     }
     countTextures(run);
@@ -66,7 +69,7 @@ void wholeFrameWideBackdrop(benchmark::State& run) {
     ensureScene();
     const RenderOptions wide{BackdropFit::wide};
     for (auto _ : run) {
-        drawFrame(benchState, quietHost, wide);
+        drawFrame(benchState, quietHost, benchTextures, wide);
         finishOffscreenFrame(offscreen);
     }
     countTextures(run);
@@ -80,10 +83,10 @@ void listRecording(benchmark::State& run) {
     for (auto _ : run) {
         glPushMatrix();
         applyCameraTransform(benchState);
-        recordSlabList(benchState.textureSet);
+        recordSlabList(benchState.textureSet, benchTextures);
         recordShapeLists();
         glNewList(boardList, GL_COMPILE);
-        recordBoardCells(benchState);
+        recordBoardCells(benchState, benchTextures);
         glEndList();
         glPopMatrix();
     }
@@ -94,7 +97,7 @@ BENCHMARK(listRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Clearing and drawing the recorded slab and board lists, without recording them again.
 void recordedListsDrawn(benchmark::State& run) {
     ensureScene();
-    drawFrame(benchState, quietHost);
+    drawFrame(benchState, quietHost, benchTextures);
     for (auto _ : run) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glPushMatrix();

@@ -12,13 +12,14 @@ namespace zelvo {
 
 // False if Mesa refuses the context; the scene is then not built.
 inline bool openMeasuredScene(OffscreenContext& offscreen, GameState& state, const MeshSet& meshes,
-                              int width, int height) {
+                              int width, int height, ContextResources& textures) {
     if (!openOffscreenContext(offscreen, width, height)) {
         return false;
     }
     resizeView(width, height);
     QuietHost host;
-    initScene(state, host);
+    textures = ContextResources{};
+    initScene(state, host, textures);
     compileMeshListsFrom(meshes);
     return true;
 }

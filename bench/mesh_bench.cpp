@@ -68,18 +68,19 @@ FrameTimes frameMilliseconds(const MeshSet& meshes, int width, int height) {
     static GameState state;
     state = GameState{};
     OffscreenContext offscreen;
-    if (!openMeasuredScene(offscreen, state, meshes, width, height)) {
+    ContextResources textures;
+    if (!openMeasuredScene(offscreen, state, meshes, width, height, textures)) {
         return {0, 0};
     }
     std::vector<double> placed;
     std::vector<double> game;
     for (int i = 0; i < 40; ++i) {
         auto start = Clock::now();
-        drawPlacedMeshes(state);
+        drawPlacedMeshes(state, textures);
         glFinish();
         placed.push_back(millisecondsSince(start));
         start = Clock::now();
-        drawFrame(state, quietHost);
+        drawFrame(state, quietHost, textures);
         glFinish();
         game.push_back(millisecondsSince(start));
     }

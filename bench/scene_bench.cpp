@@ -42,7 +42,7 @@ double initSceneMilliseconds() {
         openOffscreenContext(offscreen, 1280, 720);
         resizeView(1280, 720);
         const auto start = Clock::now();
-        initScene(state, host);
+        initScene(state, host, host.textures);
         glFinish();
         times.push_back(millisecondsSince(start));
         closeOffscreenContext(offscreen);
@@ -57,7 +57,7 @@ struct FrameFigures {
 
 FrameFigures measureFrames(const MeshSet& meshes, int width, int height) {
     OffscreenContext offscreen;
-    if (!openMeasuredScene(offscreen, state, meshes, width, height)) {
+    if (!openMeasuredScene(offscreen, state, meshes, width, height, host.textures)) {
         return {0.0, 0.0};
     }
     for (int i = 0; i < warmUpFrames; ++i) {

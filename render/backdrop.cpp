@@ -67,7 +67,7 @@ BackdropQuads backdropQuads(BackdropFit fit, float halfWidth, float halfHeight) 
     return out;
 }
 
-void drawBackdrop(int textureSet, BackdropFit fit) {
+void drawBackdrop(int textureSet, BackdropFit fit, const ContextResources& textures) {
     float halfWidth = 0.0f;
     float halfHeight = 0.0f;
     if (fit == BackdropFit::wide) {
@@ -82,7 +82,7 @@ void drawBackdrop(int textureSet, BackdropFit fit) {
     const BackdropQuads quads = backdropQuads(fit, halfWidth, halfHeight);
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, backdropShift);
-    bindSurface(Surface::Backdrop, textureSet);
+    bindSurface(Surface::Backdrop, textureSet, textures);
     drawQuads(upNormal, quads.used());
     glPopMatrix();
 }

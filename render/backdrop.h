@@ -2,6 +2,7 @@
 // around it so that no edge of a wide view is left black.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "render_options.h"
 #include "textured_quads.h"
 
@@ -34,6 +35,6 @@ struct BackdropQuads {
 BackdropQuads backdropQuads(BackdropFit fit, float halfWidth, float halfHeight);
 
 // Draws the backdrop from the eye-space identity, sized for the projection in use.
-void drawBackdrop(int textureSet, BackdropFit fit);
+void drawBackdrop(int textureSet, BackdropFit fit, const ContextResources& textures);
 
 } // namespace zelvo

@@ -21,11 +21,13 @@ Surface tileSurface(const GameState& state, int row, int column, CellIndex c) {
 // One cell's draws, each with the picture its surface shows under the current variant.
 struct CellDraws {
     const GameState& state;
+    const ContextResources& textures;
     CellIndex c;
     float x, z; // the cell's corner
 
     void keep(Surface surface, BoardShape shape, float y) const {
-        addBoardDraw(batches, c, {surfaceTexture(surface, state.textureSet), shape, x, y, z, 0});
+        addBoardDraw(batches, c,
+                     {surfaceTexture(surface, state.textureSet, textures), shape, x, y, z, 0});
     }
     void keepCubes(Surface surface, int count, float base) const {
         for (int i = 0; i < count; ++i) {
@@ -68,9 +70,10 @@ void keepFallingPiece(const CellDraws& cell) {
 
 // What the cell shows is decided here, from the layers as the rules of the cells before it left
 // them; only the drawing waits for the end of the pass.
-void keepCell(const GameState& state, int row, int column, CellIndex c) {
+void keepCell(const GameState& state, const ContextResources& textures, int row, int column,
+              CellIndex c) {
     const CellCorner corner = cellCorner(row, column);
-    const CellDraws cell{state, c, corner.x, corner.z};
+    const CellDraws cell{state, textures, c, corner.x, corner.z};
     const CellCode landed = state.board.landedLayer[c];
     cell.keep(tileSurface(state, row, column, c),
               landed == RingBlock ? BoardShape::TileUnderTiltedCube : BoardShape::Tile, 0.0f);
@@ -82,8 +85,9 @@ void keepCell(const GameState& state, int row, int column, CellIndex c) {
 
 void beginBoardCells() { clearBoardBatches(batches); }
 
-void keepBoardCell(const GameState& state, int row, int column, CellIndex c) {
-    keepCell(state, row, column, c);
+void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
+                   CellIndex c) {
+    keepCell(state, textures, row, column, c);
 }
 
 void recordKeptCells() { recordBoardBatches(batches); }

@@ -3,6 +3,7 @@
 // game/frame_sequence.h), so a rule change shows in this frame only for cells after it.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "game/game_state.h"
 
 namespace zelvo {
@@ -20,7 +21,8 @@ void beginBoardCells();
 
 // Decides what cell c (row and column 1..28) shows, from the layers as the rules of the cells
 // before it left them; cells come in order 1..784.
-void keepBoardCell(const GameState& state, int row, int column, CellIndex c);
+void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
+                   CellIndex c);
 
 // Once every cell is kept: records them all into the open board list, grouped by texture.
 // Leaves the recorded matrix as it found it.

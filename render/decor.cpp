@@ -30,9 +30,10 @@ constexpr std::array<DecorObject, 4> decorObjects{{
     {ornamentList, 3.0f, 1.9f, -9.0f, Turn::Spinning, 0.0f, 0.0f, 1.0f},
 }};
 
-void drawDecorObject(const DecorObject& object, const GameState& state) {
+void drawDecorObject(const DecorObject& object, const GameState& state,
+                     const ContextResources& textures) {
     glPushMatrix();
-    bindSurface(Surface::DecorText, state.textureSet);
+    bindSurface(Surface::DecorText, state.textureSet, textures);
     glTranslatef(object.x, object.y, object.z);
     if (object.turn == Turn::Fixed) {
         glRotatef(object.angle, object.axisX, object.axisY, 0.0f);
@@ -45,10 +46,10 @@ void drawDecorObject(const DecorObject& object, const GameState& state) {
 
 } // namespace
 
-void drawDecor(const GameState& state) {
+void drawDecor(const GameState& state, const ContextResources& textures) {
     beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
-        drawDecorObject(object, state);
+        drawDecorObject(object, state, textures);
     }
     endClosedMeshes();
 }

@@ -1,6 +1,7 @@
 // What stands in front of the camera whatever it does: the texts and the spinning ornament.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "game/game_state.h"
 
 namespace zelvo {
@@ -8,6 +9,6 @@ namespace zelvo {
 constexpr float ornamentTurnRate = 0.97f; // ornament degrees per degree of decorSpin
 
 // Draws the four decor objects from the eye-space identity, the ornament turned by decorSpin.
-void drawDecor(const GameState& state);
+void drawDecor(const GameState& state, const ContextResources& textures);
 
 } // namespace zelvo

@@ -16,10 +16,10 @@ namespace zelvo {
 
 namespace {
 
-void drawGround(const GameState& state) {
+void drawGround(const GameState& state, const ContextResources& textures) {
     glPushMatrix();
     applyCameraTransform(state);
-    recordSlabList(state.textureSet);
+    recordSlabList(state.textureSet, textures);
     glCallList(slabList);
     glPopMatrix();
 }
@@ -30,9 +30,9 @@ void SceneDrawing::drawScenery(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
-    drawDecor(state);
-    drawBackdrop(state.textureSet, options.backdrop);
-    drawGround(state);
+    drawDecor(state, textures);
+    drawBackdrop(state.textureSet, options.backdrop, textures);
+    drawGround(state, textures);
     recordShapeLists();
 }
 
@@ -47,11 +47,11 @@ void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
 void SceneDrawing::endCells(const GameState&) { recordKeptCells(); }
 
 void SceneDrawing::recordCell(const GameState& state, int row, int column, CellIndex c) {
-    keepBoardCell(state, row, column, c);
+    keepBoardCell(state, textures, row, column, c);
 }
 
 void SceneDrawing::recordNewGamePanel(const GameState& state) {
-    recordNewGameOverlay(state.textureSet);
+    recordNewGameOverlay(state.textureSet, textures);
 }
 
 void SceneDrawing::endBoard(const GameState&) {
@@ -60,16 +60,17 @@ void SceneDrawing::endBoard(const GameState&) {
     glPopMatrix();
 }
 
-void SceneDrawing::drawHitFlash(const GameState& state) { zelvo::drawHitFlash(state); }
+void SceneDrawing::drawHitFlash(const GameState& state) { zelvo::drawHitFlash(state, textures); }
 
-bool drawFrame(GameState& state, Host& host, const RenderOptions& options) {
-    SceneDrawing drawing(options);
+bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
+               const RenderOptions& options) {
+    SceneDrawing drawing(textures, options);
     runFrame(state, &drawing, host);
     return true;
 }
 
-void recordBoardCells(GameState& state) {
-    SceneDrawing drawing;
+void recordBoardCells(GameState& state, const ContextResources& textures) {
+    SceneDrawing drawing(textures);
     runBoardCells(state, &drawing);
 }
 

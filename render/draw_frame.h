@@ -3,6 +3,8 @@
 
 #include "render_options.h"
 
+#include "assets/context_resources.h"
+
 #include "game/frame_drawing.h"
 #include "game/game_state.h"
 #include "game/host.h"
@@ -13,7 +15,8 @@ namespace zelvo {
 // a current rendering context prepared by initScene.
 class SceneDrawing final : public FrameDrawing {
 public:
-    explicit SceneDrawing(const RenderOptions& options = {}) : options(options) {}
+    explicit SceneDrawing(const ContextResources& textures, const RenderOptions& options = {})
+        : textures(textures), options(options) {}
 
     void drawScenery(const GameState& state) override;
     void beginBoard(const GameState& state) override;
@@ -24,15 +27,17 @@ public:
     void endBoard(const GameState& state) override;
     void drawHitFlash(const GameState& state) override;
 
+    const ContextResources& textures;
     RenderOptions options;
 };
 
 // One frame with drawing. Always returns true. The rule steps run at fixed places between the
 // drawing steps, and that order shows on screen: the board is recorded before it is drawn, so
 // spawn, gravity, steering and a new board show next frame.
-bool drawFrame(GameState& state, Host& host, const RenderOptions& options = {});
+bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
+               const RenderOptions& options = {});
 
 // The board pass's cells and rules recorded into the open board list, for benchmarks.
-void recordBoardCells(GameState& state);
+void recordBoardCells(GameState& state, const ContextResources& textures);
 
 } // namespace zelvo

@@ -34,17 +34,17 @@ constexpr float plankZ = -20.0f;
 
 } // namespace
 
-void recordNewGameOverlay(int textureSet) {
+void recordNewGameOverlay(int textureSet, const ContextResources& textures) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(overlayX, overlayY, overlayZ);
-    bindSurface(Surface::NewGamePanel, textureSet);
+    bindSurface(Surface::NewGamePanel, textureSet, textures);
     drawQuads(upNormal, newGamePanel);
     glPopMatrix();
 
     glPushMatrix();
     glLoadIdentity();
-    bindSurface(Surface::NewGameText, textureSet);
+    bindSurface(Surface::NewGameText, textureSet, textures);
     glTranslatef(overlayX, overlayY, overlayZ);
     beginClosedMeshes();
     glCallList(newGameTextList);
@@ -52,12 +52,12 @@ void recordNewGameOverlay(int textureSet) {
     glPopMatrix();
 }
 
-void drawHitFlash(const GameState& state) {
+void drawHitFlash(const GameState& state, const ContextResources& textures) {
     if (state.hitFlash <= 0) {
         return;
     }
     glPushMatrix();
-    bindSurface(Surface::FlashPlank, state.textureSet);
+    bindSurface(Surface::FlashPlank, state.textureSet, textures);
     glTranslatef(plankX, plankY, plankZ);
     glCallList(plankList);
     glPopMatrix();

@@ -61,11 +61,11 @@ void recordQuadList(unsigned int list, Normal normal, std::span<const Quad> quad
 
 } // namespace
 
-void recordSlabList(int textureSet) {
+void recordSlabList(int textureSet, const ContextResources& textures) {
     glNewList(slabList, GL_COMPILE);
-    bindSurface(Surface::SlabTop, textureSet);
+    bindSurface(Surface::SlabTop, textureSet, textures);
     drawQuads(upNormal, slabTopAndBottom);
-    bindSurface(Surface::SlabSide, textureSet);
+    bindSurface(Surface::SlabSide, textureSet, textures);
     drawQuads(upNormal, slabSides);
     glEndList();
 }

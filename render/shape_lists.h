@@ -2,10 +2,12 @@
 // every frame.
 #pragma once
 
+#include "assets/context_resources.h"
+
 namespace zelvo {
 
 // Records the slab list for the given texture variant; the list binds its own textures.
-void recordSlabList(int textureSet);
+void recordSlabList(int textureSet, const ContextResources& textures);
 
 // Records the floor tile, the cube, the tilted cube and the plank. They bind no texture, so each
 // shows whatever was bound before it is called. Changes no matrix.

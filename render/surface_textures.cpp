@@ -54,17 +54,17 @@ TextureName entryOf(const std::array<TextureName, N>& table, int image) {
 
 } // namespace
 
-TextureName surfaceTexture(Surface surface, int textureSet) {
+TextureName surfaceTexture(Surface surface, int textureSet, const ContextResources& textures) {
     if (textureSet < 1 || textureSet > 4) {
         return 0;
     }
     const int image = surfaceImages[static_cast<std::size_t>(surface)]
                           .imageBySet[static_cast<std::size_t>(textureSet - 1)];
-    return textureSet <= 2 ? entryOf(texA, image) : entryOf(texB, image);
+    return textureSet <= 2 ? entryOf(textures.texA, image) : entryOf(textures.texB, image);
 }
 
-void bindSurface(Surface surface, int textureSet) {
-    glBindTexture(GL_TEXTURE_2D, surfaceTexture(surface, textureSet));
+void bindSurface(Surface surface, int textureSet, const ContextResources& textures) {
+    glBindTexture(GL_TEXTURE_2D, surfaceTexture(surface, textureSet, textures));
 }
 
 } // namespace zelvo

@@ -1,7 +1,7 @@
 // Which picture every surface of the scene shows under each texture variant.
 #pragma once
 
-#include "assets/texture_loader.h"
+#include "assets/context_resources.h"
 
 namespace zelvo {
 
@@ -25,9 +25,9 @@ enum class Surface {
 
 // The texture object of a surface for textureSet 1..4: sets 1 and 2 take the "picture" folder,
 // 3 and 4 the same image numbers from "picture1". Any other set shows no texture (0).
-TextureName surfaceTexture(Surface surface, int textureSet);
+TextureName surfaceTexture(Surface surface, int textureSet, const ContextResources& textures);
 
 // Binds the surface's texture on GL_TEXTURE_2D; recorded when a list is open.
-void bindSurface(Surface surface, int textureSet);
+void bindSurface(Surface surface, int textureSet, const ContextResources& textures);
 
 } // namespace zelvo

@@ -27,9 +27,10 @@ std::vector<Picture> compileAndDrawEach() {
     glEnable(GL_LIGHTING);
     glEnable(GL_LIGHT0);
     compileMeshLists();
+    const ContextResources noTextures; // the lists alone, untextured
     std::vector<Picture> pictures;
     for (unsigned int list : meshListNumbers) {
-        drawSingleMesh(list, 30.0f);
+        drawSingleMesh(list, 30.0f, noTextures);
         pictures.push_back(capture(offscreen));
     }
     closeOffscreenContext(offscreen);

@@ -46,8 +46,7 @@ protected:
         dir_ = pattern;
         home_ = fs::current_path();
         fs::current_path(dir_);
-        texA.fill(0);
-        texB.fill(0);
+        textures = ContextResources{};
         recordedErrors.clear();
     }
 
@@ -74,6 +73,7 @@ protected:
     }
 
     OffscreenContext offscreen_;
+    ContextResources textures; // what the loads fill
     fs::path dir_;
     fs::path home_;
 };
@@ -81,21 +81,21 @@ protected:
 TEST_F(TextureLoad, OnlyFirstPictureGivesTwoObjectsAndNothingElse) {
     const Bytes rgb = gradientRgb(4, 2);
     write("picture/1.bmp", bgrFile(rgb, 4, 2));
-    EXPECT_TRUE(loadTextures(testHost));
-    EXPECT_NE(texA[1], 0u);
-    EXPECT_NE(texA[13], 0u);
-    EXPECT_NE(texA[1], texA[13]);
-    EXPECT_EQ(texels(texA[1], 4, 2), rgb);
-    EXPECT_EQ(texels(texA[13], 4, 2), rgb);
+    EXPECT_TRUE(loadTextures(testHost, textures));
+    EXPECT_NE(textures.texA[1], 0u);
+    EXPECT_NE(textures.texA[13], 0u);
+    EXPECT_NE(textures.texA[1], textures.texA[13]);
+    EXPECT_EQ(texels(textures.texA[1], 4, 2), rgb);
+    EXPECT_EQ(texels(textures.texA[13], 4, 2), rgb);
     for (int n = 2; n <= 12; ++n) {
-        EXPECT_EQ(texA[n], 0u) << n;
+        EXPECT_EQ(textures.texA[n], 0u) << n;
     }
-    for (const TextureName name : texB) {
+    for (const TextureName name : textures.texB) {
         EXPECT_EQ(name, 0u); // folder "picture1" absent: silently empty
     }
     EXPECT_TRUE(recordedErrors.empty());
     GLint filter = 0;
-    glBindTexture(GL_TEXTURE_2D, texA[1]);
+    glBindTexture(GL_TEXTURE_2D, textures.texA[1]);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &filter);
     EXPECT_EQ(filter, GL_NEAREST);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &filter);
@@ -103,22 +103,22 @@ TEST_F(TextureLoad, OnlyFirstPictureGivesTwoObjectsAndNothingElse) {
 }
 
 TEST_F(TextureLoad, BothFoldersAbsentLoadsNothingSilently) {
-    EXPECT_FALSE(loadTextures(testHost));
+    EXPECT_FALSE(loadTextures(testHost, textures));
     EXPECT_TRUE(recordedErrors.empty());
-    EXPECT_EQ(texA, decltype(texA){});
-    EXPECT_EQ(texB, decltype(texB){});
+    EXPECT_EQ(textures.texA, decltype(textures.texA){});
+    EXPECT_EQ(textures.texB, decltype(textures.texB){});
 }
 
 TEST_F(TextureLoad, EmptyFileShowsOpenFailureAndKeepsTheOldName) {
     write("picture/5.bmp", {});
     write("picture1/5.bmp", bgrFile(gradientRgb(4, 2), 4, 2));
-    texA[5] = 4242; // as a previous context left it
-    EXPECT_TRUE(loadTextures(testHost));
+    textures.texA[5] = 4242; // as a previous context left it
+    EXPECT_TRUE(loadTextures(testHost, textures));
     ASSERT_EQ(recordedErrors.size(), 1u);
     EXPECT_EQ(recordedErrors[0].caption, "Error");
     EXPECT_EQ(recordedErrors[0].text, "Failed to open DIB file picture/5.bmp.\n");
-    EXPECT_EQ(texA[5], 4242u);
-    EXPECT_NE(texB[5], 0u);
+    EXPECT_EQ(textures.texA[5], 4242u);
+    EXPECT_NE(textures.texB[5], 0u);
 }
 
 // Every step reports in its turn, so the message order is the load order; picture/1.bmp twice.
@@ -128,7 +128,7 @@ TEST_F(TextureLoad, TwentyFiveStepsRunInTheirFixedOrder) {
             write(std::string(folder) + "/" + std::to_string(n) + ".bmp", {});
         }
     }
-    EXPECT_FALSE(loadTextures(testHost));
+    EXPECT_FALSE(loadTextures(testHost, textures));
     std::vector<std::string> order;
     for (int n = 1; n <= 12; ++n) {
         order.push_back("picture/" + std::to_string(n) + ".bmp");
@@ -142,18 +142,18 @@ TEST_F(TextureLoad, TwentyFiveStepsRunInTheirFixedOrder) {
     for (std::size_t i = 0; i < order.size(); ++i) {
         EXPECT_EQ(recordedErrors[i].text, "Failed to open DIB file " + order[i] + ".\n") << i;
     }
-    EXPECT_EQ(texA, decltype(texA){});
+    EXPECT_EQ(textures.texA, decltype(textures.texA){});
 }
 
 // Rows of 3 * width bytes meet the default alignment of 4 only when width is a multiple of 4;
 // other widths must still upload row by row exactly, and leave the alignment as it was.
 TEST_F(TextureLoad, OddWidthsUploadExactRows) {
     for (const int width : {1, 2, 3, 5}) {
-        texA.fill(0);
+        textures.texA.fill(0);
         const Bytes rgb = gradientRgb(width, 3);
         write("picture/2.bmp", bgrFile(rgb, width, 3));
-        EXPECT_TRUE(loadTextures(testHost));
-        EXPECT_EQ(texels(texA[2], width, 3), rgb) << width;
+        EXPECT_TRUE(loadTextures(testHost, textures));
+        EXPECT_EQ(texels(textures.texA[2], width, 3), rgb) << width;
         GLint alignment = 0;
         glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
         EXPECT_EQ(alignment, 4);
@@ -164,7 +164,7 @@ TEST_F(TextureLoad, UndecodableFirstPictureReportsAtBothOfItsSteps) {
     Bytes v4Style = bgrFile(gradientRgb(4, 2), 4, 2);
     v4Style[14] = 64; // a header size the game does not read
     write("picture/1.bmp", v4Style);
-    EXPECT_FALSE(loadTextures(testHost));
+    EXPECT_FALSE(loadTextures(testHost, textures));
     ASSERT_EQ(recordedErrors.size(), 2u);
     EXPECT_EQ(recordedErrors[0].text, "Unknown DIB file format.");
     EXPECT_EQ(recordedErrors[1].text, "Unknown DIB file format.");

@@ -16,8 +16,9 @@ namespace {
 // The game's loop on the fixture's context, its input from a random player.
 class RandomDrawnLoop final : public LoopHost {
 public:
-    RandomDrawnLoop(std::uint64_t seed, OffscreenContext& offscreen)
-        : player{seed}, offscreen(offscreen) {}
+    RandomDrawnLoop(std::uint64_t seed, OffscreenContext& offscreen,
+                    const ContextResources& textures)
+        : player{seed}, offscreen(offscreen), scene(textures) {}
 
     PointerPosition pointerPosition() override { return {player.pointerX, player.pointerY}; }
     void showErrorBox(const char*, const char*) override {}
@@ -75,7 +76,7 @@ TEST_F(FramePathsTest, DrawnAndLogicOnlyFramesKeepTheSameState) {
     for (std::uint64_t seed : {20261218u, 5u}) {
         initGameState(state);
         const auto logicOnly = std::make_unique<GameState>(state);
-        RandomDrawnLoop drawn(seed, offscreen);
+        RandomDrawnLoop drawn(seed, offscreen, textures);
         RandomPlayer player{seed};
         int landings = 0;
         for (int frame = 1; frame <= 700; ++frame) {

@@ -81,19 +81,20 @@ Difference compare(const PngPicture& a, const PngPicture& b) {
 class ReferenceFrames : public ::testing::TestWithParam<ReferenceScene> {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
+    ContextResources textures;
     OffscreenContext offscreen;
 
     void SetUp() override {
         ASSERT_TRUE(openOffscreenContext(offscreen, frameWidth, frameHeight));
         resizeView(frameWidth, frameHeight);
-        initScene(*state, testHost);
+        initScene(*state, testHost, textures);
     }
     void TearDown() override { closeOffscreenContext(offscreen); }
 
     PngPicture play(const ReferenceScene& scene) {
         scene.arrange(*state);
         for (int frame = 0; frame < scene.frames; ++frame) {
-            drawFrame(*state, testHost);
+            drawFrame(*state, testHost, textures);
         }
         finishOffscreenFrame(offscreen);
         return drawnPicture(offscreen);

@@ -69,9 +69,10 @@ void compileStandInMeshes() {
              0.0f);
 }
 
-bool anyTexture() {
-    return std::any_of(texA.begin(), texA.end(), [](TextureName n) { return n != 0; }) ||
-           std::any_of(texB.begin(), texB.end(), [](TextureName n) { return n != 0; });
+bool anyTexture(const ContextResources& textures) {
+    const auto named = [](TextureName n) { return n != 0; };
+    return std::any_of(textures.texA.begin(), textures.texA.end(), named) ||
+           std::any_of(textures.texB.begin(), textures.texB.end(), named);
 }
 
 } // namespace
@@ -87,11 +88,10 @@ void RenderTest::SetUp() {
     resizeView(width, height);
     const std::filesystem::path back = std::filesystem::current_path();
     std::filesystem::current_path(pictureFolder());
-    texA.fill(0);
-    texB.fill(0);
-    initScene(state, testHost);
+    textures = ContextResources{};
+    initScene(state, testHost, textures);
     std::filesystem::current_path(back);
-    ASSERT_TRUE(anyTexture()) << "no picture was read from " << pictureFolder();
+    ASSERT_TRUE(anyTexture(textures)) << "no picture was read from " << pictureFolder();
     compileStandInMeshes();
     quietBoard();
 }
@@ -121,7 +121,7 @@ void RenderTest::quietBoard() {
 }
 
 void RenderTest::frame() {
-    drawFrame(state, testHost);
+    drawFrame(state, testHost, textures);
     finishOffscreenFrame(offscreen);
 }
 
@@ -130,7 +130,8 @@ namespace {
 // The fixture's context as the window: frames drawn, finished so they can be read.
 class FixtureLoop final : public LoopHost {
 public:
-    explicit FixtureLoop(OffscreenContext& offscreen) : offscreen(offscreen) {}
+    FixtureLoop(OffscreenContext& offscreen, const ContextResources& textures)
+        : offscreen(offscreen), scene(textures) {}
     PointerPosition pointerPosition() override { return testHost.pointerPosition(); }
     void showErrorBox(const char* caption, const char* text) override {
         testHost.showErrorBox(caption, text);
@@ -147,7 +148,7 @@ private:
 } // namespace
 
 void RenderTest::loopPass() {
-    FixtureLoop loop(offscreen);
+    FixtureLoop loop(offscreen, textures);
     runLoopPass(state, loop);
 }
 

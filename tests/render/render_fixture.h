@@ -2,6 +2,7 @@
 // board, and probes that read back which picture a world point shows.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "game/game_state.h"
 #include "tools/offscreen/offscreen_context.h"
 
@@ -32,6 +33,7 @@ protected:
     std::unique_ptr<GameState> owned = std::make_unique<GameState>();
     GameState& state = *owned;
     OffscreenContext offscreen;
+    ContextResources textures; // of the fixture's context
 
     void SetUp() override;
     void TearDown() override;

@@ -8,12 +8,20 @@
 
 namespace zelvo::testing {
 
+namespace {
+
+// The textures of the one shipped scene open at a time.
+ContextResources shippedTextures;
+
+} // namespace
+
 bool openShippedScene(OffscreenContext& offscreen, GameState& state, int width, int height) {
     if (!openOffscreenContext(offscreen, width, height)) {
         return false;
     }
     resizeView(width, height);
-    initScene(state, testHost);
+    shippedTextures = ContextResources{};
+    initScene(state, testHost, shippedTextures);
     return true;
 }
 
@@ -22,7 +30,7 @@ namespace {
 // The game's loop with no events, drawn with the given options; the pixels are read at the end.
 class ShippedLoop final : public LoopHost {
 public:
-    explicit ShippedLoop(const RenderOptions& options) : scene(options) {}
+    explicit ShippedLoop(const RenderOptions& options) : scene(shippedTextures, options) {}
     PointerPosition pointerPosition() override { return testHost.pointerPosition(); }
     void showErrorBox(const char* caption, const char* text) override {
         testHost.showErrorBox(caption, text);

@@ -11,18 +11,20 @@
 namespace zelvo {
 
 bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
-               Host& host) {
+               Host& host, ContextResources& textures) {
     if (!openOffscreenContext(offscreen, options.width, options.height)) {
         return false;
     }
     resizeView(options.width, options.height);
-    initScene(state, host);
+    textures = ContextResources{};
+    initScene(state, host, textures);
     return true;
 }
 
 HeadlessHost::HeadlessHost(const RunnerOptions& options, const Timeline& timeline,
                            OffscreenContext& offscreen, std::ostream& err)
-    : options(options), timeline(timeline), offscreen(offscreen), err(err), scene(options.render),
+    : options(options), timeline(timeline), offscreen(offscreen), err(err),
+      scene(textures, options.render),
       rgb(options.shots.empty() ? 0
                                 : std::size_t{3} * static_cast<std::size_t>(options.width) *
                                       static_cast<std::size_t>(options.height)) {}
@@ -48,7 +50,7 @@ bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
         break;
     case TimelineAction::Reinit:
         closeOffscreenContext(offscreen);
-        return openScene(offscreen, options, state, *this);
+        return openScene(offscreen, options, state, *this, textures);
     }
     return true;
 }

@@ -17,7 +17,7 @@ namespace zelvo {
 
 // A new context as the fullscreen toggle makes one: projection first, then the whole scene.
 bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
-               Host& host);
+               Host& host, ContextResources& textures);
 
 // Hears what each frame reported, once the frame and any new context made after it are done:
 // the timeline's reinit stands where the window's F1 does, after the frame before it.
@@ -46,6 +46,8 @@ public:
     bool applyEvents(GameState& state) override;
     FrameDrawing* drawing() override { return &scene; }
     void present() override;
+
+    ContextResources textures; // of the current context; the scene draws with them
 
 private:
     bool applyEvent(const TimelineEvent& event, GameState& state);

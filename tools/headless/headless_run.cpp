@@ -127,7 +127,7 @@ int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ost
     const auto state = std::make_unique<GameState>();
     OffscreenContext offscreen;
     HeadlessHost host(options, timeline, offscreen, err);
-    if (!openScene(offscreen, options, *state, host)) {
+    if (!openScene(offscreen, options, *state, host, host.textures)) {
         err << "cannot make an offscreen Mesa context of " << options.width << "x" << options.height
             << "\n";
         return exitRunFailed;

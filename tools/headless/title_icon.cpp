@@ -23,9 +23,9 @@ constexpr int textPicture = 11;    // its bottom row colours all lettering
 constexpr int samplesPerSide = 4;  // drawn this much larger, then averaged down: smooth edges
 
 // The backdrop picture on a square that fills the view, facing the viewer.
-void drawIconBackground() {
+void drawIconBackground(const ContextResources& textures) {
     glPushMatrix();
-    glBindTexture(GL_TEXTURE_2D, texA[backdropPicture]);
+    glBindTexture(GL_TEXTURE_2D, textures.texA[backdropPicture]);
     glTranslatef(0.0f, 0.0f, -3.0f);
     glBegin(GL_QUADS);
     glNormal3f(0.0f, 0.0f, 1.0f);
@@ -43,9 +43,9 @@ void drawIconBackground() {
 }
 
 // The 1.5-wide title at a distance where it fills four fifths of the icon's width.
-void drawIconTitle() {
+void drawIconTitle(const ContextResources& textures) {
     glPushMatrix();
-    glBindTexture(GL_TEXTURE_2D, texA[textPicture]);
+    glBindTexture(GL_TEXTURE_2D, textures.texA[textPicture]);
     glTranslatef(0.0f, -0.2f, -2.2f);
     glRotatef(10.0f, 1.0f, 0.0f, 0.0f);
     glCallList(titleTextList);
@@ -87,10 +87,11 @@ int renderTitleIcon(const std::string& path, int size, std::ostream& err) {
     resizeView(drawnSide, drawnSide);
     const auto state = std::make_unique<GameState>();
     QuietHost host;
-    initScene(*state, host);
+    ContextResources textures;
+    initScene(*state, host, textures);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawIconBackground();
-    drawIconTitle();
+    drawIconBackground(textures);
+    drawIconTitle(textures);
     finishOffscreenFrame(offscreen);
     const std::vector<std::uint8_t> icon = averageDown(offscreen.rgba, size);
     closeOffscreenContext(offscreen);

@@ -33,13 +33,13 @@ constexpr ListView listViews[] = {
 } // namespace
 
 // The game's own decor and camera; the posts stand where the board pass puts them.
-void drawPlacedMeshes(const GameState& state) {
+void drawPlacedMeshes(const GameState& state, const ContextResources& textures) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
-    drawDecor(state);
+    drawDecor(state, textures);
     glPushMatrix();
     applyCameraTransform(state);
-    bindSurface(Surface::LandedTarget, state.textureSet);
+    bindSurface(Surface::LandedTarget, state.textureSet, textures);
     for (int c = 1; c <= boardCells; ++c) {
         if (state.board.landedLayer[static_cast<std::size_t>(c)] == Target) {
             const CellCorner corner =
@@ -53,11 +53,11 @@ void drawPlacedMeshes(const GameState& state) {
     glPopMatrix();
 }
 
-void drawSingleMesh(unsigned int list, float yawDegrees) {
+void drawSingleMesh(unsigned int list, float yawDegrees, const ContextResources& textures) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     bindSurface(list == targetPostList ? Surface::LandedTarget : Surface::DecorText,
-                inspectionTextureSet);
+                inspectionTextureSet, textures);
     for (const ListView& view : listViews) {
         if (view.list == list) {
             glTranslatef(0.0f, 0.0f, -view.distance);

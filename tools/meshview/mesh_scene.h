@@ -2,6 +2,7 @@
 // tessellation can be judged and measured without the rest of the scene.
 #pragma once
 
+#include "assets/context_resources.h"
 #include "game/game_state.h"
 #include "tools/offscreen/offscreen_context.h"
 
@@ -14,11 +15,11 @@ namespace zelvo {
 // The decor in eye space (title, key help, control hint, ornament at the state's spin) and the
 // post on every Target of the landed layer under the camera transform, textured as with
 // texture set 2. Needs a context prepared by initScene and the view set by resizeView.
-void drawPlacedMeshes(const GameState& state);
+void drawPlacedMeshes(const GameState& state, const ContextResources& textures);
 
 // One list alone, centred in front of the eye and turned by yawDegrees about the vertical axis,
 // at a distance that fits the list's drawn size into the view.
-void drawSingleMesh(unsigned int list, float yawDegrees);
+void drawSingleMesh(unsigned int list, float yawDegrees, const ContextResources& textures);
 
 struct Picture {
     int width = 0;

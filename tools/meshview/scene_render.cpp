@@ -27,15 +27,16 @@ bool renderScene(SceneKind kind, const MeshSet& meshes, int width, int height, i
     resizeView(width, height);
     static GameState state; // large; one at a time
     state = GameState{};
-    initScene(state, quietHost);
+    ContextResources textures;
+    initScene(state, quietHost, textures);
     compileMeshListsFrom(meshes);
     if (kind == SceneKind::fullFrame) {
         for (int i = 0; i < frames; ++i) {
-            drawFrame(state, quietHost);
+            drawFrame(state, quietHost, textures);
         }
     } else {
         state.decorSpin = placedFrame * spinPerFrame;
-        drawPlacedMeshes(state);
+        drawPlacedMeshes(state, textures);
     }
     picture = capture(offscreen);
     closeOffscreenContext(offscreen);
@@ -51,8 +52,9 @@ bool renderSingleMesh(unsigned int list, float yawDegrees, int width, int height
     resizeView(width, height);
     static GameState state;
     state = GameState{};
-    initScene(state, quietHost);
-    drawSingleMesh(list, yawDegrees);
+    ContextResources textures;
+    initScene(state, quietHost, textures);
+    drawSingleMesh(list, yawDegrees, textures);
     picture = capture(offscreen);
     closeOffscreenContext(offscreen);
     return true;
