@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,37 @@ TEST(SoundDecoderTest, ConvertsRateAndChannelsToTheMixersShape) {
             peak = std::max(peak, std::fabs(s));
         }
         EXPECT_NEAR(peak, 0.5f, 0.03f) << c.name;
+    }
+}
+
+// A loop at another rate is converted as if it went on round: its seam stays as smooth as its
+// inside, where converting it as a one-off would fade both ends against silence.
+TEST(SoundDecoderTest, ALoopAtAnotherRateStillJoinsItself) {
+    struct Case {
+        int rate;
+        double hz; // a whole number of cycles in the one-second loop; it starts at its crest
+    };
+    const Case cases[] = {{44100, 441.0}, {22050, 150.0}, {96000, 1000.0}};
+    for (const Case& c : cases) {
+        SoundClip clip;
+        std::string why;
+        ASSERT_TRUE(decodeSound(sineWav(2, c.rate, 1.0, c.hz, 0.25), loopShape, clip, why)) << why;
+        ASSERT_EQ(clip.frames, mixRate) << c.rate;
+        double inside = 0.0;
+        for (std::size_t i = 2; i < clip.samples.size(); ++i) {
+            inside = std::max(
+                inside, static_cast<double>(std::fabs(clip.samples[i] - clip.samples[i - 2])));
+        }
+        const std::size_t n = clip.samples.size();
+        const double seam = std::fabs(clip.samples[0] - clip.samples[n - 2]);
+        EXPECT_LE(seam, inside * 1.05) << c.rate;
+        EXPECT_GT(std::fabs(clip.samples[n - 2]) + std::fabs(clip.samples[n / 2]), 0.0);
+        // Nothing fades at the ends: the last millisecond is as loud as the middle.
+        float endPeak = 0.0f;
+        for (std::size_t i = n - 96; i < n; ++i) {
+            endPeak = std::max(endPeak, std::fabs(clip.samples[i]));
+        }
+        EXPECT_GT(endPeak, 0.3f) << c.rate;
     }
 }
 

@@ -54,12 +54,13 @@ std::vector<std::uint8_t> floatWav(int channels, int rate, const std::vector<flo
     return bytes;
 }
 
-std::vector<std::uint8_t> sineWav(int channels, int rate, double seconds, double hz) {
+std::vector<std::uint8_t> sineWav(int channels, int rate, double seconds, double hz,
+                                  double phaseCycles) {
     const auto frames = static_cast<std::size_t>(seconds * rate);
     std::vector<std::int16_t> samples(frames * static_cast<std::size_t>(channels));
     for (std::size_t f = 0; f < frames; ++f) {
-        const double v =
-            16384.0 * std::sin(2.0 * 3.14159265358979 * hz * static_cast<double>(f) / rate);
+        const double v = 16384.0 * std::sin(2.0 * 3.14159265358979 *
+                                            (hz * static_cast<double>(f) / rate + phaseCycles));
         for (int c = 0; c < channels; ++c) {
             samples[f * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)] =
                 static_cast<std::int16_t>(v);

@@ -14,8 +14,9 @@ std::vector<std::uint8_t> pcm16Wav(int channels, int rate,
 // A 32-bit float WAV; floats can hold infinities and NaN.
 std::vector<std::uint8_t> floatWav(int channels, int rate, const std::vector<float>& samples);
 
-// A sine of the given length, 16-bit, at half scale.
-std::vector<std::uint8_t> sineWav(int channels, int rate, double seconds, double hz);
+// A sine of the given length, 16-bit, at half scale, starting phaseCycles into its cycle.
+std::vector<std::uint8_t> sineWav(int channels, int rate, double seconds, double hz,
+                                  double phaseCycles = 0.0);
 
 struct DecoderCase {
     std::string name;

@@ -6,7 +6,8 @@
 
 namespace zelvo::soundgen {
 
-constexpr int loopRate = 24000; // the pad has nothing above a few kilohertz
+// At the mixing rate, so that the game starts it without a conversion.
+constexpr int loopRate = 48000;
 constexpr int loopSeconds = 60;
 constexpr int loopFrames = loopRate * loopSeconds;
 
