@@ -17,6 +17,12 @@ void DesktopHost::showErrorBox(const char* caption, const char* text) {
     zelvo::showErrorBox(caption, text);
 }
 
+bool DesktopHost::askYesNo(const char* caption, const char* text) {
+    return zelvo::askYesNo(caption, text);
+}
+
+void DesktopHost::setBoxOwner(SDL_Window* owner) { setMessageBoxOwner(owner); }
+
 DesktopHost& desktopHost() {
     static DesktopHost host;
     return host;

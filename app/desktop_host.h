@@ -1,19 +1,36 @@
-// The window layer as the game's host: the pointer as the desktop sees it, and failures shown in
-// message boxes.
+// The window layer's host: what the game and the scene ask for (the pointer, failure reports),
+// and what the window layer itself asks of whoever runs it: the one question it may put to the
+// player, and which window owns the boxes. The desktop answers with SDL and message boxes;
+// a test hands in its own.
 #pragma once
 
 #include "game/host.h"
 
+#include <SDL.h>
+
 namespace zelvo {
 
-class DesktopHost final : public Host {
+class PlatformHost : public Host {
+public:
+    // Yes/No; true only for Yes.
+    virtual bool askYesNo(const char* caption, const char* text) = 0;
+    // The window that owns boxes shown from now on, or null for none.
+    virtual void setBoxOwner(SDL_Window* owner) = 0;
+
+protected:
+    ~PlatformHost() = default;
+};
+
+class DesktopHost final : public PlatformHost {
 public:
     // Screen pixels, read from SDL at the moment of the call.
     PointerPosition pointerPosition() override;
     void showErrorBox(const char* caption, const char* text) override;
+    bool askYesNo(const char* caption, const char* text) override;
+    void setBoxOwner(SDL_Window* owner) override;
 };
 
-// The one the window layer hands to the scene and the frame.
+// The one the game runs with.
 DesktopHost& desktopHost();
 
 } // namespace zelvo

@@ -27,7 +27,7 @@ bool toggleFullscreen(FrameLoop& loop) {
     state.keys[keyF1] = false;
     closeWindow(state);
     const bool fullscreen = !state.isFullscreen;
-    if (!openWindow(state, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
+    if (!openWindow(state, *loop.host, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
                     fullscreen)) {
         return false;
     }
@@ -52,9 +52,9 @@ public:
     explicit WindowHost(FrameLoop& loop)
         : loop(loop), scene(windowTextures(), loop.renderOptions) {}
 
-    PointerPosition pointerPosition() override { return desktopHost().pointerPosition(); }
+    PointerPosition pointerPosition() override { return loop.host->pointerPosition(); }
     void showErrorBox(const char* caption, const char* text) override {
-        desktopHost().showErrorBox(caption, text);
+        loop.host->showErrorBox(caption, text);
     }
     void waitForEvents() override { SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds); }
     bool applyEvents(GameState& state) override {
@@ -87,16 +87,19 @@ private:
 
 } // namespace
 
-bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options) {
+bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options,
+               PlatformHost& host) {
     loop = FrameLoop{};
     loop.state = &state;
+    loop.host = &host;
     loop.renderOptions = options;
     state.isFullscreen = false;
-    if (!startVideo()) {
+    if (!startVideo(*loop.host)) {
         return false;
     }
     const ScreenSize screen = screenSize();
-    if (!openWindow(state, startTitle, screen.width, screen.height, colourBits, false)) {
+    if (!openWindow(state, *loop.host, startTitle, screen.width, screen.height, colourBits,
+                    false)) {
         loop.ended = true;
         return false;
     }

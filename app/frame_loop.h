@@ -3,6 +3,7 @@
 // windowed and fullscreen play) come in the order game/frame_sequence.h gives them.
 #pragma once
 
+#include "desktop_host.h"
 #include "frame_pacer.h"
 #include "settings.h"
 
@@ -16,7 +17,8 @@ constexpr const char* toggledTitle = "Kovu's OpenGL Framework";
 
 struct FrameLoop {
     GameState* state = nullptr;
-    RenderOptions renderOptions; // from the player's settings, read once at start
+    PlatformHost* host = &desktopHost(); // asked for the pointer, told of failures
+    RenderOptions renderOptions;  // from the player's settings, read once at start
     FramePacer pacer;
     Settings settings; // read at start; F2 and F3 change and save it
     bool quitRequested = false;
@@ -25,7 +27,8 @@ struct FrameLoop {
 };
 
 // Opens the first window at the screen's size. False when it could not (already reported).
-bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options = {});
+bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options = {},
+               PlatformHost& host = desktopHost());
 
 // One pass: drains the events, draws and paces one frame while the window is not minimised
 // (waits for events while it is), then handles F1. False once the game has ended.

@@ -1,7 +1,5 @@
 #include "window.h"
 
-#include "message_box.h"
-
 #include "assets/scene_init.h"
 #include "desktop_host.h"
 #include "render/view_setup.h"
@@ -16,6 +14,7 @@ struct WindowHandles {
     SDL_GLContext context = nullptr;
     Uint32 windowId = 0;
     ContextResources textures;
+    PlatformHost* host = &desktopHost(); // the last one handed in; reports go there
 };
 
 WindowHandles handles;
@@ -26,7 +25,7 @@ constexpr const char* noPixelFormatText = "Can't Find A Suitable PixelFormat.";
 
 bool failOpen(GameState& state, const char* text) {
     closeWindow(state);
-    showErrorBox(startupCaption, text);
+    handles.host->showErrorBox(startupCaption, text);
     return false;
 }
 
@@ -103,18 +102,19 @@ const char* windowFailureText() {
 
 } // namespace
 
-bool startVideo() {
+bool startVideo(PlatformHost& host) {
+    handles.host = &host;
     // A real fullscreen mode is left alone when another window takes the focus (a message box
     // of the game's own, say): minimising it would pause the game behind a black screen.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !showsWindows(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        showErrorBox(startupCaption, "Failed To Register The Window Class.");
+        host.showErrorBox(startupCaption, "Failed To Register The Window Class.");
         return false;
     }
     // A display without OpenGL (no GLX on the X server, say) has no pixel format to offer.
     if (SDL_GL_LoadLibrary(nullptr) != 0) {
-        showErrorBox(startupCaption, noPixelFormatText);
+        host.showErrorBox(startupCaption, noPixelFormatText);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
@@ -131,14 +131,15 @@ ScreenSize screenSize() {
     return {mode.w, mode.h};
 }
 
-bool openWindow(GameState& state, const char* title, int width, int height, int bits,
-                bool fullscreen) {
+bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
+                int bits, bool fullscreen) {
+    handles.host = &host;
     state.isFullscreen = fullscreen;
     SDL_DisplayMode mode{};
     if (state.isFullscreen && !findFullscreenMode(width, height, bits, mode)) {
-        if (!askYesNo("Kovu GL", "The Requested Fullscreen Mode Is Not Supported By\n"
-                                 "Your Video Card. Use Windowed Mode Instead?")) {
-            showErrorBox(startupCaption, "Program Will Now Close.");
+        if (!host.askYesNo("Kovu GL", "The Requested Fullscreen Mode Is Not Supported By\n"
+                                      "Your Video Card. Use Windowed Mode Instead?")) {
+            host.showErrorBox(startupCaption, "Program Will Now Close.");
             return false;
         }
         state.isFullscreen = false;
@@ -169,9 +170,9 @@ bool openWindow(GameState& state, const char* title, int width, int height, int 
     if (!state.isFullscreen) {
         fitFrameToScreen(handles.window);
     }
-    setMessageBoxOwner(handles.window);
+    host.setBoxOwner(handles.window);
     setViewFromDrawable(handles.window);
-    if (!initScene(state, desktopHost(), handles.textures)) {
+    if (!initScene(state, host, handles.textures)) {
         return failOpen(state, "Initialization Failed.");
     }
     return true;
@@ -185,13 +186,13 @@ void closeWindow(GameState& state) {
     }
     if (handles.context != nullptr) {
         if (SDL_GL_MakeCurrent(handles.window, nullptr) != 0) {
-            showErrorBox(shutdownCaption, "Release Of DC And RC Failed.");
+            handles.host->showErrorBox(shutdownCaption, "Release Of DC And RC Failed.");
         }
         SDL_GL_DeleteContext(handles.context);
         handles.context = nullptr;
         handles.textures = ContextResources{}; // gone with the context
     }
-    setMessageBoxOwner(nullptr);
+    handles.host->setBoxOwner(nullptr);
     if (handles.window != nullptr) {
         SDL_DestroyWindow(handles.window);
         handles.window = nullptr;

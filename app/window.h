@@ -1,6 +1,8 @@
 // The one game window with its OpenGL context and, in fullscreen, its display mode.
 #pragma once
 
+#include "desktop_host.h"
+
 #include "assets/context_resources.h"
 #include "game/game_state.h"
 
@@ -17,18 +19,20 @@ struct ScreenSize {
     int height;
 };
 
-// Starts the video system for the whole run; false (and reported) when there is no display.
+// Starts the video system for the whole run; false (and reported to host) when there is no
+// display.
 // It stays up until the process ends, which closes the display connection; the desktop has
 // its own mode back as soon as the last window closes.
-bool startVideo();
+bool startVideo(PlatformHost& host);
 
 ScreenSize screenSize();
 
 // Opens the window titled `title`, makes its context current and prepares the scene. In
 // fullscreen the display runs at width x height; where the display cannot, the player is asked
-// whether to play windowed. False after a failure that has been reported and cleaned up.
-bool openWindow(GameState& state, const char* title, int width, int height, int bits,
-                bool fullscreen);
+// whether to play windowed. Questions, failures and the scene's needs go to host, also when the
+// window closes. False after a failure that has been reported and cleaned up.
+bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
+                int bits, bool fullscreen);
 
 // Releases context and window and gives the desktop its mode back. Never stops early.
 void closeWindow(GameState& state);

@@ -2,8 +2,8 @@
 // message boxes, so each report is recorded instead of waiting for an answer.
 #include "private_display.h"
 
+#include "app/desktop_host.h"
 #include "app/frame_loop.h"
-#include "app/message_box.h"
 #include "app/window.h"
 
 #include <SDL.h>
@@ -16,14 +16,23 @@
 namespace zelvo {
 
 namespace {
-std::vector<std::string> shownTexts;
-} // namespace
 
-void showErrorBox(const char* caption, const char* text) {
-    shownTexts.push_back(std::string(caption) + ": " + text);
-}
-bool askYesNo(const char*, const char*) { return false; }
-void setMessageBoxOwner(SDL_Window*) {}
+std::vector<std::string> shownTexts;
+
+// Stands in for the message boxes: each report is recorded, every question answered No.
+class RecordingHost final : public PlatformHost {
+public:
+    PointerPosition pointerPosition() override { return {0, 0}; }
+    void showErrorBox(const char* caption, const char* text) override {
+        shownTexts.push_back(std::string(caption) + ": " + text);
+    }
+    bool askYesNo(const char*, const char*) override { return false; }
+    void setBoxOwner(SDL_Window*) override {}
+};
+
+RecordingHost recorder;
+
+} // namespace
 
 namespace {
 
@@ -56,7 +65,7 @@ std::vector<std::string> startOn(const ScreenCase& c) {
     }
     GameState state;
     FrameLoop loop;
-    if (startGame(loop, state)) {
+    if (startGame(loop, state, {}, recorder)) {
         shownTexts.push_back("the game started");
         endGame(loop);
     }
@@ -79,9 +88,9 @@ TEST(NoUsableOpenGl, AContextNoVisualOffersIsNoSuitablePixelFormat) {
     testing::PrivateDisplay display;
     ASSERT_TRUE(testing::startPrivateDisplay(display, "640x480x24"));
     GameState state;
-    ASSERT_TRUE(startVideo());
+    ASSERT_TRUE(startVideo(recorder));
     SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 64); // no visual has an accumulation buffer so deep
-    EXPECT_FALSE(openWindow(state, startTitle, 640, 480, colourBits, false));
+    EXPECT_FALSE(openWindow(state, recorder, startTitle, 640, 480, colourBits, false));
     SDL_GL_ResetAttributes();
     EXPECT_EQ(shownTexts, std::vector<std::string>{"ERROR: Can't Find A Suitable PixelFormat."});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

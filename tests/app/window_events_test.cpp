@@ -31,8 +31,8 @@ class WindowEvents : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testing::startPrivateDisplay(display, "800x600x24"));
-        ASSERT_TRUE(startVideo());
-        ASSERT_TRUE(openWindow(state, startTitle, 800, 600, colourBits, false));
+        ASSERT_TRUE(startVideo(desktopHost()));
+        ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
         startPads(true);
     }
     static void TearDownTestSuite() {
@@ -360,7 +360,7 @@ TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
     ASSERT_TRUE(drainUntil([] { return state.keys['I']; }));
     finishKeyFrame(state);
     closeWindow(state);
-    ASSERT_TRUE(openWindow(state, startTitle, 800, 600, colourBits, false));
+    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
     ASSERT_TRUE(focusGameWindow());
     ASSERT_TRUE(xdotool("keyup i"));
     EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
