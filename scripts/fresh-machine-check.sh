@@ -34,6 +34,24 @@ in_chroot() {
   chroot "$chroot_dir" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin CI=true "$@"
 }
 
+# First the README's Installing commands with nothing but the build packages: a player's
+# Release build needs neither GoogleTest nor Google Benchmark. The installs are started below,
+# once test.sh has brought the X programs.
+echo "== the README's Installing commands with only the build packages"
+in_chroot bash -euc '
+  cd /root/zelvo3d
+  source scripts/common.sh
+  install_missing "${build_packages[@]}"
+  if dpkg-query -W -f="\${Status}\n" libgtest-dev libbenchmark-dev 2>/dev/null | grep -q "ok installed"; then
+    echo "GoogleTest or Google Benchmark is installed already: this proves nothing"
+    exit 1
+  fi
+  sed -n "/^### Installing/,/^[^ ]/{/^    [^ ]/s/^    //p}" README.md | sed "s/^sudo //" >/tmp/install.sh
+  cat /tmp/install.sh
+  rm -rf build/release
+  bash -e /tmp/install.sh
+'
+
 echo "== test.sh in the fresh chroot"
 in_chroot bash -c 'cd /root/zelvo3d && bash ./test.sh'
 
@@ -57,16 +75,11 @@ in_chroot bash -c '
 '
 cp "$chroot_dir/tmp/fresh-play.png" /tmp/fresh-play.png && echo "screenshot: /tmp/fresh-play.png"
 
-# The README's Installing commands as written: for the player into ~/.local, for everyone into
-# /usr/local; each installed launcher must start the game from a folder without pictures.
-echo "== the README's Installing commands in the fresh chroot"
+# The launchers those Installing commands put in ~/.local and /usr/local must each start the
+# game from a folder without pictures.
+echo "== the README-installed launchers in the fresh chroot"
 in_chroot bash -euc '
   cd /root/zelvo3d
-  id player >/dev/null 2>&1 || useradd --create-home --shell /bin/bash player
-  sed -n "/^### Installing/,/^[^ ]/{/^    [^ ]/s/^    //p}" README.md | sed "s/^sudo //" >/tmp/install.sh
-  cat /tmp/install.sh
-  rm -rf build/release
-  bash -e /tmp/install.sh
   bash tests/packaging/installed_game_starts.sh /root/.local/bin/zelvo3d /tmp/shots-local
   bash tests/packaging/installed_game_starts.sh /usr/local/bin/zelvo3d /tmp/shots-usr-local
   rm -rf /root/.local/bin/zelvo3d /usr/local/bin/zelvo3d /usr/local/libexec/zelvo3d
@@ -77,6 +90,7 @@ in_chroot bash -euc '
 echo "== the Debian package in the fresh chroot"
 in_chroot bash -euc '
   cd /root/zelvo3d
+  id player >/dev/null 2>&1 || useradd --create-home --shell /bin/bash player
   bash packaging/build-deb.sh
   deb=$(ls /root/zelvo3d/build/deb/zelvo3d_*.deb)
   apt-get install -y -q "$deb"
