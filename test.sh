@@ -106,8 +106,8 @@ play_script() {
 }
 
 # The README's concrete tool commands (those without placeholders), with the tools on the path
-# as the README puts them there, on the fresh clone's build; the pictures they paint must be
-# the committed ones.
+# as the README puts them there, on the fresh clone's build; the pictures and sounds they make
+# must be the committed ones.
 readme_tools() {
   cd "$fresh_clone/zelvo3d"
   eval "$(readme_commands "The tools")"
@@ -119,7 +119,7 @@ readme_tools() {
     echo "\$ $command"
     bash -ec "$command" </dev/null >/dev/null
   done <<<"$commands"
-  git diff --stat --exit-code -- picture picture1
+  git diff --stat --exit-code -- picture picture1 sound
 }
 
 # The README's package command on the same clone; lintian must find nothing to warn of, and the
