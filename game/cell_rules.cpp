@@ -60,16 +60,19 @@ void checkLevelComplete(GameState& state) {
         state.completionRepeats = false;
         return;
     }
-    recordPlayEvent(state.events, PlayEventKind::levelCompleted);
+    // The colours swap, and the completion is reported, once per completed level. A completion
+    // that repeats frame after frame (level 0 deals no board) would otherwise flash the whole
+    // screen at 30 Hz and ring its phrase over and over.
+    const bool firstCompletion = !state.completionRepeats;
+    state.completionRepeats = true;
+    if (firstCompletion) {
+        recordPlayEvent(state.events, PlayEventKind::levelCompleted);
+    }
     if (state.regenPending == 0) {
         recordPlayEvent(state.events, PlayEventKind::panelShown);
     }
     state.regenPending = 1;
-    // The colours swap once per completed level. A completion that repeats frame after frame
-    // (level 0 deals no board) would otherwise flash the whole screen at 30 Hz.
-    const bool swapColours = !state.completionRepeats;
-    state.completionRepeats = true;
-    if (swapColours && (state.textureSet == 1 || state.textureSet == 2)) {
+    if (firstCompletion && (state.textureSet == 1 || state.textureSet == 2)) {
         state.textureSet = 3 - state.textureSet;
         recordPlayEvent(state.events, PlayEventKind::textureChanged);
     }

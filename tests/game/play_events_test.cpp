@@ -111,6 +111,19 @@ TEST_F(PlayEventsTest, ACompletionReportsTheWholeChangeOfBoard) {
                                                        {Kind::panelWithdrawn, noEventCell}}));
 }
 
+TEST_F(PlayEventsTest, ACompletionRepeatedAtLevelZeroIsReportedOnce) {
+    clearBoard();
+    state.level = 0; // no board is dealt, so the empty board completes again every frame
+    int completions = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        boardPassAndCompletion();
+        for (const PlayEvent& e : recorded(state)) {
+            completions += e.kind == Kind::levelCompleted ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(PlayEventsTest, ACompletionInVariantThreeChangesNoTexture) {
     clearBoard();
     state.textureSet = 3;
