@@ -18,7 +18,7 @@ constexpr const char* toggledTitle = "Kovu's OpenGL Framework";
 struct FrameLoop {
     GameState* state = nullptr;
     PlatformHost* host = &desktopHost(); // asked for the pointer, told of failures
-    RenderOptions renderOptions;  // from the player's settings, read once at start
+    RenderOptions renderOptions;         // from the player's settings, read once at start
     FramePacer pacer;
     Settings settings; // read at start; F2 and F3 change and save it
     bool quitRequested = false;
