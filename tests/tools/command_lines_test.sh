@@ -65,6 +65,11 @@ autoplay  | --help                          | 0 | out | ^Usage: zelvo3d-autoplay
 autoplay  | -h                              | 0 | out | ^Scripts:
 autoplay  | --fast                          | 2 | err | unknown option --fast
 autoplay  | no-such-script                  | 2 | err | expected one SCRIPT of:
+soundgen  | --help                          | 0 | out | ^Usage: zelvo3d-soundgen
+soundgen  | out -h                          | 0 | out | ^Usage: zelvo3d-soundgen
+soundgen  | --loud out                      | 2 | err | unknown option --loud
+soundgen  |                                 | 2 | err | expected one FOLDER
+soundgen  | a b                             | 2 | err | expected one FOLDER
 TABLE
 )
 

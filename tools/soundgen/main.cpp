@@ -1,13 +1,35 @@
 // Makes the game's sounds: zelvo3d-soundgen FOLDER writes FOLDER/sound/*.wav.
 #include "sound_set.h"
+#include "tools/command_line/command_line.h"
 
 #include <filesystem>
 #include <iostream>
+#include <string>
+
+namespace {
+
+constexpr zelvo::cli::Usage usage{"zelvo3d-soundgen", R"(Usage: zelvo3d-soundgen FOLDER
+
+Makes the game's ten sounds into FOLDER/sound/*.wav, the same bytes on every machine. Run it
+with FOLDER "." from the source folder to remake the committed sounds.
+
+  -h, --help   this text
+
+Exit status: 0 done, 1 a sound could not be written, 2 bad options.
+)"};
+
+} // namespace
 
 int main(int argc, char** argv) {
+    using namespace zelvo;
+    if (cli::asksForHelp(argc, argv)) {
+        return cli::printHelp(usage);
+    }
+    if (const char* option = cli::firstOptionLike(argc, argv, 1)) {
+        return cli::refuse(usage, "unknown option " + std::string(option));
+    }
     if (argc != 2) {
-        std::cerr << "usage: zelvo3d-soundgen FOLDER   (writes FOLDER/sound/*.wav)\n";
-        return 2;
+        return cli::refuse(usage, "expected one FOLDER");
     }
     const std::filesystem::path folder = std::filesystem::path(argv[1]) / "sound";
     std::error_code error;
@@ -16,5 +38,5 @@ int main(int argc, char** argv) {
         std::cerr << "cannot make " << folder.string() << ": " << error.message() << "\n";
         return 1;
     }
-    return zelvo::soundgen::writeSoundSet(folder.string(), std::cerr) ? 0 : 1;
+    return soundgen::writeSoundSet(folder.string(), std::cerr) ? 0 : 1;
 }
