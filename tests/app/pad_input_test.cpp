@@ -252,14 +252,16 @@ std::vector<int> movingFrames(const std::function<void(bool)>& hold) {
     return frames;
 }
 
-SDL_Event rightArrow(bool down) {
+SDL_Event keyboardKey(bool down, SDL_Scancode scancode, SDL_Keycode keycode) {
     SDL_Event event{};
     event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
     event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = SDL_SCANCODE_RIGHT;
-    event.key.keysym.sym = SDLK_RIGHT;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.sym = keycode;
     return event;
 }
+
+SDL_Event rightArrow(bool down) { return keyboardKey(down, SDL_SCANCODE_RIGHT, SDLK_RIGHT); }
 
 TEST_F(PadInput, AHeldDpadOrStickMovesTheCursorAtTheKeyboardsRate) {
     VirtualPad& pad = plugIn(0);
@@ -296,15 +298,6 @@ TEST_F(PadInput, AStickRestingInsideItsDeadZoneMovesNothing) {
     EXPECT_EQ(state.cameraPitch, before.cameraPitch);
     EXPECT_EQ(state.fallDelay, before.fallDelay);
     EXPECT_EQ(state.inputTimer, 0);
-}
-
-SDL_Event keyboardKey(bool down, SDL_Scancode scancode, SDL_Keycode keycode) {
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.state = down ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = scancode;
-    event.key.keysym.sym = keycode;
-    return event;
 }
 
 TEST_F(PadInput, UnpluggingLetsGoOfAllThePadHeldAndNothingTheKeyboardHolds) {
