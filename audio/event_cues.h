@@ -15,8 +15,8 @@ struct SoundCue {
     float pan = 0.0f; // -1 left .. 1 right
 };
 
-// A sound started in one of the last few frames is not started again: with no level chosen an
-// empty board completes in every frame, and one phrase is enough for all of them.
+// A sound started in one of the last few frames is not started again, so a quick run of the same
+// event sounds once instead of piling up voices.
 constexpr int retriggerFrames = 6;
 
 struct CueFilter {
