@@ -1,102 +1,28 @@
 // Game controllers as a second keyboard, played with SDL's real virtual joysticks: plugged in
 // and out while the game runs, their controls turned into the game's own key entries.
-#include "virtual_pad.h"
+#include "pad_fixture.h"
 
-#include "app/key_state.h"
 #include "app/pads.h"
-#include "app/rumble.h"
 #include "app/window_proc.h"
 
 #include "game/key_codes.h"
-#include "game/key_controls.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace zelvo {
 namespace {
 
+using testing::drainEvents;
+using testing::heldCount;
+using testing::PadInput;
+using testing::runFrame;
+using testing::state;
+using testing::unknownStick;
 using testing::VirtualPad;
-
-GameState state;
-VirtualPad unknownStick; // plugged in before the game starts, mapped from the environment
-
-// A virtual joystick's id: bus 0x00ff, the name's checksum (0000 matches any name), vendor 0x1234
-// and product 0x5678 low byte first, and the virtual driver's letter 'v'. The mapping turns the
-// buttons round: joystick button 3 is A, 0 is Y.
-constexpr const char* unknownStickMapping =
-    "ff000000341200007856000000007600,Zelvo test stick,a:b3,b:b2,x:b1,y:b0,leftx:a0,lefty:a1";
-
-// One pass of the loop: the events, the keyboard controls, then the end of the frame's key
-// checks, after which a release arriving with its press is applied.
-void runFrame() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
-    }
-    applyKeyControls(state);
-    finishKeyFrame(state);
-}
-
-// A pass that checks no key: the events and the end of the frame.
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
-    }
-    finishKeyFrame(state);
-}
-
-int heldCount() {
-    int held = 0;
-    for (const bool down : state.keys) {
-        held += down ? 1 : 0;
-    }
-    return held;
-}
-
-class PadInput : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        // SDL reads the mappings of the environment when its joystick system starts. The stick
-        // is plugged in before the game's controllers start, so it is there from the first.
-        setenv("SDL_GAMECONTROLLERCONFIG", unknownStickMapping, 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
-        ASSERT_TRUE(testing::attachUnknownStick(unknownStick, "Zelvo test stick"));
-        startPads(true);
-        drainEvents();
-    }
-    void SetUp() override {
-        drainEvents();
-        releaseAllKeys(state);
-        state.isActive = true;
-        state.inputTimer = 0;
-        padsBefore = connectedPadCount();
-    }
-    void TearDown() override {
-        for (VirtualPad& pad : pads) {
-            if (pad.joystick != nullptr) {
-                testing::detachPad(pad);
-            }
-        }
-        drainEvents();
-    }
-
-    // Plugs pad n in while the game runs and lets the game see it.
-    VirtualPad& plugIn(int n) {
-        EXPECT_TRUE(testing::attachPad(pads[n], "Zelvo virtual pad"));
-        drainEvents();
-        return pads[n];
-    }
-
-    VirtualPad pads[maxPads + 1];
-    int padsBefore = 0;
-};
 
 TEST_F(PadInput, PadsComeAndGoWhileTheGameRuns) {
     plugIn(0);
@@ -463,85 +389,6 @@ TEST_F(PadInput, APadSdlDoesNotKnowPlaysThroughTheMappingInTheEnvironment) {
     testing::setStick(unknownStick, static_cast<SDL_GameControllerAxis>(1), 0.0);
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
-}
-
-struct CueCase {
-    const char* name;
-    std::vector<PlayEventKind> events;
-    RumbleCue cue;
-};
-
-const CueCase cueCases[] = {
-    {"a quiet frame", {}, RumbleCue::none},
-    {"a landing", {PlayEventKind::singleLanded}, RumbleCue::none},
-    {"a cleared square", {PlayEventKind::squareCleared}, RumbleCue::squareCleared},
-    {"two squares in one frame",
-     {PlayEventKind::squareCleared, PlayEventKind::squareCleared},
-     RumbleCue::squareCleared},
-    {"the last ring cleared completes the level",
-     {PlayEventKind::squareCleared, PlayEventKind::levelCompleted, PlayEventKind::panelShown,
-      PlayEventKind::boardDealt, PlayEventKind::panelWithdrawn},
-     RumbleCue::levelCompleted},
-    {"an empty board while the panel waits for a level",
-     {PlayEventKind::levelCompleted},
-     RumbleCue::none},
-    {"a new game dealt from the panel", {PlayEventKind::boardDealt}, RumbleCue::none},
-    {"a broken ring", {PlayEventKind::ringBroken}, RumbleCue::none},
-};
-
-TEST_F(PadInput, ClearedSquaresAndCompletedLevelsAreTheRumbleCues) {
-    for (const CueCase& c : cueCases) {
-        SCOPED_TRACE(c.name);
-        PlayEvents events;
-        for (const PlayEventKind kind : c.events) {
-            recordPlayEvent(events, kind, 100);
-        }
-        EXPECT_EQ(rumbleCueOf(events), c.cue);
-    }
-}
-
-void setEvents(std::initializer_list<PlayEventKind> kinds) {
-    clearPlayEvents(state.events);
-    for (const PlayEventKind kind : kinds) {
-        recordPlayEvent(state.events, kind);
-    }
-}
-
-// Ends the pulse under way, so that the next one reaches the motors anew.
-void stopRumble(VirtualPad& pad) { SDL_JoystickRumble(pad.joystick, 0, 0, 0); }
-
-TEST_F(PadInput, EveryPadRumblesLightlyForASquareAndHarderForALevel) {
-    VirtualPad& first = plugIn(0);
-    VirtualPad& second = plugIn(1);
-    setEvents({PlayEventKind::squareCleared});
-    rumbleForFrame(state);
-    EXPECT_EQ(first.rumble.calls, 1);
-    EXPECT_EQ(second.rumble.calls, 1);
-    const testing::RumbleRecord square = first.rumble;
-    EXPECT_GT(square.low + square.high, 0);
-    stopRumble(first);
-
-    setEvents({PlayEventKind::levelCompleted, PlayEventKind::boardDealt});
-    rumbleForFrame(state);
-    EXPECT_GT(first.rumble.low, square.low);
-    EXPECT_GT(first.rumble.high, square.high);
-    stopRumble(first);
-
-    const int calls = first.rumble.calls;
-    setEvents({PlayEventKind::singleLanded});
-    rumbleForFrame(state);
-    EXPECT_EQ(first.rumble.calls, calls);
-}
-
-TEST_F(PadInput, RumbleTurnedOffInTheSettingsStaysStill) {
-    VirtualPad& pad = plugIn(0);
-    startPads(false);
-    setEvents({PlayEventKind::levelCompleted, PlayEventKind::boardDealt});
-    rumbleForFrame(state);
-    setEvents({PlayEventKind::squareCleared});
-    rumbleForFrame(state);
-    EXPECT_EQ(pad.rumble.calls, 0);
-    startPads(true);
 }
 
 } // namespace
