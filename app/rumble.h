@@ -9,8 +9,8 @@ namespace zelvo {
 enum class RumbleCue { none, squareCleared, levelCompleted };
 
 // What the frame just drawn asks of the pads, read from the events it recorded. A completion
-// counts once, in the frame that deals the next board: while the new-game panel waits for a
-// level, the empty board reports its completion in every frame.
+// counts in the frame that deals the next board; one that waits on the new-game panel for a
+// level deals none, and the pads stay still.
 RumbleCue rumbleCueOf(const PlayEvents& events);
 
 // Runs once after every drawn frame.
