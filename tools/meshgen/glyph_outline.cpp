@@ -9,6 +9,7 @@ namespace zelvo::meshgen {
 
 namespace {
 
+// The file each role is read from, inside the fonts folder.
 constexpr const char* fontFiles[fontRoleCount] = {
     "DejaVuSans.ttf",
     "DejaVuSans-Bold.ttf",
@@ -69,8 +70,6 @@ void reverseContour(std::vector<CurveSegment>& contour) {
 }
 
 } // namespace
-
-const char* fontFileName(FontRole role) { return fontFiles[static_cast<std::size_t>(role)]; }
 
 FontLibrary::FontLibrary(const std::string& fontFolder) {
     if (FT_Init_FreeType(&freetype) != 0) {

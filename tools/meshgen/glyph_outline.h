@@ -15,9 +15,6 @@ namespace zelvo::meshgen {
 enum class FontRole { sans, sansBold, sansBoldOblique, sansCondensed };
 constexpr int fontRoleCount = 4;
 
-// The file each role is read from, inside the fonts folder.
-const char* fontFileName(FontRole role);
-
 class FontLibrary {
 public:
     // Opens the four faces; throws with the file name when one cannot be read.
