@@ -2,6 +2,8 @@
 
 #include "title_icon.h"
 
+#include "tools/command_line/command_line.h"
+
 #include <algorithm>
 #include <charconv>
 #include <iterator>
@@ -119,11 +121,9 @@ bool checkShots(const RunnerOptions& options, std::string& error) {
 bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& options,
                         std::string& error) {
     // --help anywhere asks for the usage, even where a value would stand: it is never a name.
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-            options.help = true;
-            return true;
-        }
+    if (cli::asksForHelp(argc, argv)) {
+        options.help = true;
+        return true;
     }
     // Every other option but --music takes the word after it.
     for (int i = 1; i < argc; i += 2) {
