@@ -2,7 +2,6 @@
 
 #include "desktop_host.h"
 #include "game_audio.h"
-#include "key_state.h"
 #include "pads.h"
 #include "rumble.h"
 #include "sound_keys.h"
@@ -75,10 +74,7 @@ public:
         waitForNextFrame(loop.pacer);
     }
     bool toggleFullscreen(GameState&) override { return zelvo::toggleFullscreen(loop); }
-    void finishPass(GameState& state) override {
-        runSoundStep(loop);
-        finishKeyFrame(state);
-    }
+    void finishPass(GameState&) override { runSoundStep(loop); }
 
 private:
     FrameLoop& loop;

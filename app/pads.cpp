@@ -1,7 +1,8 @@
 #include "pads.h"
 
-#include "key_state.h"
 #include "pad_map.h"
+
+#include "game/key_state.h"
 
 #include <array>
 #include <bitset>

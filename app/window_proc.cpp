@@ -1,11 +1,11 @@
 #include "window_proc.h"
 
 #include "key_map.h"
-#include "key_state.h"
 #include "pads.h"
 #include "window.h"
 
 #include "game/key_codes.h"
+#include "game/key_state.h"
 #include "game/left_click.h"
 #include "render/view_setup.h"
 

@@ -9,7 +9,7 @@ namespace zelvo {
 
 enum class EventResult { keepRunning, quit };
 
-// Keys and pads fill the key-down table (through key_state.h), pads come and go, minimising
+// Keys and pads fill the key-down table (through game/key_state.h), pads come and go, minimising
 // pauses and restoring resumes, a resize sets the view, a left click takes its share of the input
 // counter, closing the window quits. Events of a window already closed are ignored, except key
 // releases, which always count.

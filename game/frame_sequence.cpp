@@ -4,6 +4,7 @@
 #include "falling_block.h"
 #include "key_codes.h"
 #include "key_controls.h"
+#include "key_state.h"
 #include "logic_frame.h"
 #include "mouse_steering.h"
 
@@ -97,6 +98,7 @@ PassOutcome runLoopPass(GameState& state, LoopHost& host) {
         return PassOutcome::failed;
     }
     host.finishPass(state);
+    finishKeyFrame(state);
     return quit ? PassOutcome::quit : PassOutcome::next;
 }
 

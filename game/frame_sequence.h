@@ -9,8 +9,8 @@
 //
 // A loop pass: while minimised, wait for events; apply the events; unless Escape is held (which
 // quits), run the frame, show it (the buffer swap), answer its events, apply the keyboard
-// controls and finish the frame (pacing); then F1 switches the window; last, the pass's key
-// bookkeeping.
+// controls and finish the frame (pacing); then F1 switches the window; then the host finishes
+// the pass (the window's sound keys); last, the releases held back for taps are applied.
 #pragma once
 
 #include "frame_drawing.h"
@@ -37,7 +37,7 @@ public:
     virtual void finishFrame() {}
     // F1: a new window and context. False when none could be made; the game then ends.
     virtual bool toggleFullscreen(GameState&) { return true; }
-    // The last step of every pass.
+    // The host's last step of every pass, before the tap releases are applied.
     virtual void finishPass(GameState&) {}
 
 protected:

@@ -2,6 +2,7 @@
 // block, the cursor, level progress, input bookkeeping and the camera.
 #pragma once
 
+#include "key_book.h"
 #include "play_events.h"
 
 #include <array>
@@ -15,7 +16,6 @@ constexpr int boardCells = boardColumns * boardRows; // cells 1..784
 constexpr int layerEntries = boardCells + 1;         // entries 0..784; entry 0 is hidden
 constexpr int fallLayerCount = 10;                   // heights 1..10 above the landed layer
 constexpr int spawnHeight = fallLayerCount;
-constexpr int keyCount = 256;
 
 // What an entry of a layer holds. Stored as plain int32 so that any value can sit in a layer.
 using CellCode = std::int32_t;
@@ -59,7 +59,10 @@ struct GameState {
     // The last board pass found no Target either, and no board has been dealt since: the same
     // completion goes on (at level 0 it repeats every frame until a level is chosen).
     bool completionRepeats = false;
+    // The key-down table and its bookkeeping belong to the player, not to a rendering context:
+    // a new context (F1) leaves both as they were.
     std::array<bool, keyCount> keys{};
+    KeyBook keyBook;
     int inputTimer = 0;      // throttle shared by mouse, keys and left clicks
     float lastMouseX = 0.0f; // pointer position seen by the last steering check
     float lastMouseY = 0.0f;

@@ -4,8 +4,8 @@
 
 #include "virtual_pad.h"
 
-#include "app/key_state.h"
 #include "game/game_state.h"
+#include "game/key_state.h"
 
 #include <gtest/gtest.h>
 

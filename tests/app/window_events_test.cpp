@@ -4,10 +4,10 @@
 #include "virtual_pad.h"
 
 #include "app/frame_loop.h"
-#include "app/key_state.h"
 #include "app/pads.h"
 #include "app/window.h"
 #include "app/window_proc.h"
+#include "game/key_state.h"
 
 #include "game/key_codes.h"
 

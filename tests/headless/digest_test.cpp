@@ -155,7 +155,7 @@ TEST(HeadlessReplay, FrameLoopOrderShowsInTheDigest) {
         const char* name;
         const char* value;
     };
-    const std::array<Case, 7> cases{{
+    const std::array<Case, 8> cases{{
         {"no frame still builds the scene", 0, "", "decorSpin", "0"},
         {"no frame still deals the first board", 0, "", "landedCounts", "[689,0,23,8,65]"},
         {"one spin step per frame", 5, "", "decorSpin", "2"},
@@ -164,6 +164,8 @@ TEST(HeadlessReplay, FrameLoopOrderShowsInTheDigest) {
         {"the camera key acts after each frame, every fifth use", 10, "1 down O\n", "cameraYaw",
          "6"},
         {"a released key stops acting", 10, "1 down O\n6 up O\n", "cameraYaw", "3"},
+        {"a key down and up on one frame acts in that frame only", 20,
+         "1 down N\n9 up N\n9 down Y\n9 up Y\n", "textureSet", "3"},
     }};
     for (const Case& c : cases) {
         EXPECT_EQ(field(replay(c.frames, c.timeline), c.name), c.value) << c.what;

@@ -1,6 +1,7 @@
 #include "pilot.h"
 
 #include "game/key_codes.h"
+#include "game/key_state.h"
 #include "game/logic_frame.h"
 
 #include <cstdlib>
@@ -58,7 +59,11 @@ void Pilot::play(std::initializer_list<int> held) {
     for (int key = 0; key < keyCount; ++key) {
         if (wanted[key] != held_[key]) {
             timeline_ << frame_ << (wanted[key] ? " down " : " up ") << keyName(key) << "\n";
-            state_->keys[key] = wanted[key];
+            if (wanted[key]) {
+                pressKey(*state_, key);
+            } else {
+                releaseKey(*state_, key);
+            }
         }
     }
     held_ = wanted;

@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include "assets/scene_init.h"
+#include "game/key_state.h"
 #include "game/left_click.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -37,10 +38,10 @@ void HeadlessHost::showErrorBox(const char* caption, const char* text) {
 bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
     switch (event.action) {
     case TimelineAction::KeyDown:
-        state.keys[static_cast<std::size_t>(event.key)] = true;
+        pressKey(state, event.key);
         break;
     case TimelineAction::KeyUp:
-        state.keys[static_cast<std::size_t>(event.key)] = false;
+        releaseKey(state, event.key);
         break;
     case TimelineAction::Pointer:
         pointer = {event.x, event.y};

@@ -164,7 +164,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --size WxH            drawable size in pixels (default 1280x720)
   --timeline FILE       events to apply, one a line, each before its frame is drawn:
                           F down KEY      press KEY (a letter, a digit, LEFT RIGHT UP DOWN)
-                          F up KEY        release it
+                          F up KEY        release it; on the frame of its press it lets go
+                                          after that frame, as a tap does in the window
                           F pointer X Y   move the pointer (screen pixels; held; starts 0 0)
                           F click         one left-button press
                           F reinit        a new rendering context and initScene, as F1 does

@@ -1,30 +1,24 @@
 #include "key_state.h"
 
-#include <bitset>
-
 namespace zelvo {
 
 namespace {
 
-struct TapBook {
-    std::array<bool, keyCount> pressedThisFrame{}; // went down since the last checks
-    std::array<bool, keyCount> releaseDue{};       // released since, to clear after the checks
-};
-
-// One key-down table is fed at a time, so one record of its taps and holds serves the whole run.
-TapBook taps;
-std::array<std::bitset<keyCount>, keySourceCount> holds;
-
 bool isKey(int key) { return key >= 0 && key < keyCount; }
 bool isSource(int source) { return source >= 0 && source < keySourceCount; }
 
-bool anyoneHolds(int key) {
-    for (const std::bitset<keyCount>& source : holds) {
+bool anyoneHolds(const KeyBook& book, int key) {
+    for (const std::bitset<keyCount>& source : book.holds) {
         if (source[key]) {
             return true;
         }
     }
     return false;
+}
+
+void forgetTaps(KeyBook& book) {
+    book.pressedThisFrame.reset();
+    book.releaseDue.reset();
 }
 
 } // namespace
@@ -33,24 +27,26 @@ void pressKey(GameState& state, int key, int source) {
     if (!isKey(key) || !isSource(source)) {
         return;
     }
-    holds[source][key] = true;
+    KeyBook& book = state.keyBook;
+    book.holds[source][key] = true;
     if (!state.keys[key]) {
-        taps.pressedThisFrame[key] = true;
+        book.pressedThisFrame[key] = true;
     }
     state.keys[key] = true;
-    taps.releaseDue[key] = false;
+    book.releaseDue[key] = false;
 }
 
 void releaseKey(GameState& state, int key, int source) {
     if (!isKey(key) || !isSource(source)) {
         return;
     }
-    holds[source][key] = false;
-    if (anyoneHolds(key)) {
+    KeyBook& book = state.keyBook;
+    book.holds[source][key] = false;
+    if (anyoneHolds(book, key)) {
         return;
     }
-    if (taps.pressedThisFrame[key]) {
-        taps.releaseDue[key] = true;
+    if (book.pressedThisFrame[key]) {
+        book.releaseDue[key] = true;
         return;
     }
     state.keys[key] = false;
@@ -61,7 +57,7 @@ void releaseSourceKeys(GameState& state, int source) {
         return;
     }
     for (int key = 0; key < keyCount; ++key) {
-        if (holds[source][key]) {
+        if (state.keyBook.holds[source][key]) {
             releaseKey(state, key, source);
         }
     }
@@ -69,19 +65,19 @@ void releaseSourceKeys(GameState& state, int source) {
 
 void releaseAllKeys(GameState& state) {
     state.keys.fill(false);
-    taps = TapBook{};
-    for (std::bitset<keyCount>& source : holds) {
+    forgetTaps(state.keyBook);
+    for (std::bitset<keyCount>& source : state.keyBook.holds) {
         source.reset();
     }
 }
 
 void finishKeyFrame(GameState& state) {
     for (int key = 0; key < keyCount; ++key) {
-        if (taps.releaseDue[key]) {
+        if (state.keyBook.releaseDue[key]) {
             state.keys[key] = false;
         }
     }
-    taps = TapBook{};
+    forgetTaps(state.keyBook);
 }
 
 } // namespace zelvo

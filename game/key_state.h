@@ -1,5 +1,6 @@
-// The one place that keeps the key-down table: every press and release the platform sees goes
-// through here, whatever device or window it came from.
+// The one place that keeps the key-down table: every press and release goes through here,
+// whatever device, window or timeline it came from. Its bookkeeping lives in the game's record
+// (GameState::keyBook), so two games in one process never share a tap or a hold.
 //
 // Sources: the keyboard and every connected pad hold entries of their own, and an entry is down
 // while any of them holds it, so letting go on one never lifts what another still holds.
@@ -8,19 +9,13 @@
 // Taps: a key pressed since the last frame's checks stays set through the next checks (Escape,
 // F1 and the keyboard controls) even when its release arrived in the same batch of events, as
 // on-screen keyboards, remote desktops and scripted input send them; that release is applied
-// by finishKeyFrame. A repeat press of a key already held is no tap.
+// by finishKeyFrame, which every pass of the game's loop calls last. A repeat press of a key
+// already held is no tap.
 #pragma once
 
-#include "game/game_state.h"
+#include "game_state.h"
 
 namespace zelvo {
-
-constexpr int maxPads = 8;
-constexpr int keyboardSource = 0;
-constexpr int keySourceCount = 1 + maxPads;
-
-// The source of the pad in slot 0..maxPads-1.
-constexpr int padSource(int slot) { return 1 + slot; }
 
 // key is a game key code, 0..keyCount-1; other values are ignored.
 void pressKey(GameState& state, int key, int source = keyboardSource);
