@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Draws a spectrogram of every sound in a sound folder and puts them on one sheet:
-#   tools/soundgen/spectrogram_sheet.sh sound docs/sounds/spectrograms.png
+#   tools/soundgen/frequency_sheet.sh sound docs/sounds/frequency-sheet.png
 # Needs sox and ImageMagick's montage.
 set -euo pipefail
-folder=${1:?usage: spectrogram_sheet.sh SOUND_FOLDER OUT.png}
-out=${2:?usage: spectrogram_sheet.sh SOUND_FOLDER OUT.png}
+folder=${1:?usage: frequency_sheet.sh SOUND_FOLDER OUT.png}
+out=${2:?usage: frequency_sheet.sh SOUND_FOLDER OUT.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for f in "$folder"/*.wav; do
