@@ -52,8 +52,14 @@ focus "$w"
 xdotool key alt+F4
 expect_exit 10 0
 
+# After the full-screen question the game ends with the message box's threads still winding
+# down, and in sanitizer builds LeakSanitizer's own thread-stopping tracer now and then crashes
+# there ("Tracer caught signal 11"), failing the run with no leak found. These two runs check
+# the questions and the exit code; leaks are checked by every other run of the game.
+no_leak_check=(env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0")
+
 echo "== 1280x1024: F1 without a 640x480 mode, answered Yes"
-start_game
+start_game "$workdir" "${no_leak_check[@]}"
 wait_for $launch "game window" has_game_window
 focus "$(game_window)"
 press F1
@@ -71,7 +77,7 @@ press Escape
 expect_exit 10 0
 
 echo "== 1280x1024: F1 without a 640x480 mode, answered No"
-start_game
+start_game "$workdir" "${no_leak_check[@]}"
 wait_for $launch "game window" has_game_window
 focus "$(game_window)"
 press F1
