@@ -11,7 +11,7 @@ namespace zelvo::meshgen {
 
 // How far the post's silhouette may stray on a 1080-row screen at its nearest, at detail 1. It
 // is drawn eight times over and mostly seen from further away than its nearest.
-constexpr double postTolerancePixels = 0.35;
+constexpr double postTolerancePixels = 0.8;
 
 struct CatalogueEntry {
     GeneratedMesh mesh;

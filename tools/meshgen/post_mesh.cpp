@@ -47,7 +47,9 @@ GeneratedMesh buildTargetPost(int detail, double tolerancePixels) {
     for (const PathPoint& p : rings) {
         widest = std::max(widest, p.position.x);
     }
-    const int around = segmentsAround(widest, tolerance) * detail;
+    // A multiple of four, so that corners lie on both axes and the post is as wide as its
+    // profile across and along the board.
+    const int around = (segmentsAround(widest, tolerance) + 3) / 4 * 4 * detail;
     const double bottom = rings.front().position.y;
     const double height = rings.back().position.y - bottom;
     MeshBuilder mesh;
