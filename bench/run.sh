@@ -5,7 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 
-install_missing "${build_packages[@]}" "${test_packages[@]}"
+install_missing "${build_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}"
 build="$repo_root/build/bench"
 configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELVO_BENCH=ON >/dev/null
 cd "$repo_root" # the benchmarks read the pictures from here, as the game does
@@ -24,6 +24,9 @@ bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pac
 
 # Wall and CPU time (every thread) per frame at two sizes, beside the floor of the same run.
 "$build/bench/bench_frame_cost" >"$out/cost.txt" 2>/dev/null
+# The same frame as a count of instructions, which other work on the machine does not move.
+bash "$repo_root/bench/frame_instructions.sh" "$build/tools/headless/zelvo3d-headless" \
+  >"$out/instructions.txt" 2>/dev/null || echo "instructions per frame: no result" >"$out/instructions.txt"
 
 # The window at 1280x720 on a small machine: Xvfb, the window manager and the game all share
 # one CPU, or two; then on the two while busy loops hold every other core. Other work on the
@@ -119,6 +122,7 @@ for size in 1280x720 1920x1080; do
   cost=$(sed -E 's/^frame at [0-9x]+: ([0-9.]+ ms), CPU ([0-9.]+ ms); floor: clear only ([0-9.]+ ms), CPU ([0-9.]+ ms); one textured lit quad ([0-9.]+ ms), CPU ([0-9.]+ ms).*/\1, CPU \2 (floor: clear only \3, CPU \4; one textured lit quad \5, CPU \6)/' <<<"$line")
   row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
 done
+row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(pick "$out/instructions.txt" '.*: ([0-9]+|no result)$')" "bash bench/frame_instructions.sh"
 fps_cpu() { sed -n -E 's/^playing, windowed: +([0-9.]+ frames\/s) +([0-9.]+ %) of one core.*/\1, \2 of one core/p' "$1" | head -n 1; }
 pacing_by="bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
 row "window at 1280x720 under Xvfb, one CPU" "$(fps_cpu "$out/one_cpu.txt")" "taskset -c ${pair%%,*} $pacing_by"

@@ -18,6 +18,9 @@ test_packages=(
   libebur128-dev sox
 )
 
+# What bench/run.sh counts instructions with, beside the test packages.
+bench_packages=(valgrind)
+
 # What the package and its desktop files are built and checked with.
 package_packages=(
   git dpkg-dev lintian desktop-file-utils appstream man-db
