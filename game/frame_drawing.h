@@ -8,8 +8,8 @@ namespace zelvo {
 
 class FrameDrawing {
 public:
-    // Clears the picture and draws what surrounds the board: the decor (with this frame's
-    // spin), the backdrop and the slab; prepares the shapes the board is built of.
+    // Clears the picture and draws the decor (with this frame's spin); prepares the shapes the
+    // board is built of.
     virtual void drawScenery(const GameState& state) = 0;
     // Opens the board's list.
     virtual void beginBoard(const GameState& state) = 0;
@@ -24,6 +24,9 @@ public:
     virtual void endBoard(const GameState& state) = 0;
     // Draws the flash plank while a flash runs, before the flash is counted on.
     virtual void drawHitFlash(const GameState& state) = 0;
+    // Last, after the flash: the backdrop and the slab, which lie behind all the rest, in the
+    // texture variant the frame began with.
+    virtual void drawFarScenery(const GameState& state) = 0;
 
 protected:
     ~FrameDrawing() = default;

@@ -71,6 +71,7 @@ void runFrame(GameState& state, FrameDrawing* drawing, Host& host) {
     runBoardPass(state, drawing);
     if (drawing != nullptr) {
         drawing->drawHitFlash(state);
+        drawing->drawFarScenery(state);
     }
     advanceHitFlash(state);
     trySpawn(state);

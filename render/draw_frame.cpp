@@ -4,6 +4,7 @@
 #include "backdrop.h"
 #include "board_pass.h"
 #include "camera.h"
+#include "closed_meshes.h"
 #include "decor.h"
 #include "overlays.h"
 #include "shape_lists.h"
@@ -16,11 +17,13 @@ namespace zelvo {
 
 namespace {
 
-void drawGround(const GameState& state, const ContextResources& textures) {
+void drawGround(const GameState& state, int textureSet, const ContextResources& textures) {
     glPushMatrix();
     applyCameraTransform(state);
-    recordSlabList(state.textureSet, textures);
+    recordSlabList(textureSet, textures);
+    beginClosedMeshes();
     glCallList(slabList);
+    endClosedMeshes();
     glPopMatrix();
 }
 
@@ -31,8 +34,7 @@ void SceneDrawing::drawScenery(const GameState& state) {
     glLoadIdentity();
     glEnable(GL_LIGHTING);
     drawDecor(state, textures);
-    drawBackdrop(state.textureSet, options.backdrop, textures);
-    drawGround(state, textures);
+    farTextureSet = state.textureSet;
     recordShapeLists();
 }
 
@@ -61,6 +63,19 @@ void SceneDrawing::endBoard(const GameState&) {
 }
 
 void SceneDrawing::drawHitFlash(const GameState& state) { zelvo::drawHitFlash(state, textures); }
+
+// The slab and the backdrop lie behind everything else, so they come last: wherever the board,
+// the panel or the flash already covers a pixel, the depth test turns them away before they are
+// shaded, and on llvmpipe that is a large share of the frame's work. The picture stays the same
+// because every tie in depth goes the way it went when they came first, before the board: they
+// are drawn in the reverse of that order (the backdrop last, the slab's faces last to first),
+// and only where they are strictly nearer, since a later surface used to win a tie.
+void SceneDrawing::drawFarScenery(const GameState& state) {
+    glDepthFunc(GL_LESS);
+    drawGround(state, farTextureSet, textures);
+    drawBackdrop(farTextureSet, options.backdrop, textures);
+    glDepthFunc(GL_LEQUAL);
+}
 
 bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
                const RenderOptions& options) {

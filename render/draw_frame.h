@@ -26,9 +26,13 @@ public:
     void recordNewGamePanel(const GameState& state) override;
     void endBoard(const GameState& state) override;
     void drawHitFlash(const GameState& state) override;
+    void drawFarScenery(const GameState& state) override;
 
     const ContextResources& textures;
     RenderOptions options;
+
+private:
+    int farTextureSet = 0; // as the frame began: a completion in the board pass may change it
 };
 
 // One frame with drawing. Always returns true. The rule steps run at fixed places between the

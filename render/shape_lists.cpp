@@ -24,25 +24,35 @@ constexpr Quad slabFace(float y) {
              {0.0f, 10.0f, slabHalf, y, slabHalf}}};
 }
 
-constexpr std::array<Quad, 2> slabTopAndBottom{{slabFace(0.0f), slabFace(slabBottom)}};
+// The same quad wound the other way round. Its diagonal stays from the first corner to the
+// third, so it is cut into the same two triangles.
+constexpr Quad turnedOver(const Quad& q) { return {{q[0], q[3], q[2], q[1]}}; }
 
-constexpr std::array<Quad, 4> slabSides{{
-    {{{0.0f, 0.0f, -slabHalf, slabBottom, slabHalf},
-      {10.0f, 0.0f, -slabHalf, slabBottom, -slabHalf},
-      {10.0f, 1.0f, -slabHalf, 0.0f, -slabHalf},
-      {0.0f, 1.0f, -slabHalf, 0.0f, slabHalf}}},
-    {{{0.0f, 0.0f, slabHalf, slabBottom, slabHalf},
-      {10.0f, 0.0f, slabHalf, slabBottom, -slabHalf},
-      {10.0f, 1.0f, slabHalf, 0.0f, -slabHalf},
-      {0.0f, 1.0f, slabHalf, 0.0f, slabHalf}}},
+// The slab is a closed box wound counter-clockwise seen from outside, so its hidden faces are
+// culled; slabFace is wound to face down, which suits the bottom. Under the strict depth test
+// the slab is drawn with (see drawFarScenery) the face drawn first wins a tie, so the sides come
+// first, the last side first, then the bottom and the top: where the top meets a side, the side
+// shows, as in the scene's design order of top, bottom, sides under a test that lets the later
+// face win.
+constexpr std::array<Quad, 2> slabBottomThenTop{{slabFace(slabBottom), turnedOver(slabFace(0.0f))}};
+
+constexpr std::array<Quad, 4> slabSidesLastFirst{{
+    turnedOver({{{0.0f, 0.0f, -slabHalf, slabBottom, slabHalf},
+                 {1.0f, 0.0f, -slabHalf, 0.0f, slabHalf},
+                 {1.0f, 10.0f, slabHalf, 0.0f, slabHalf},
+                 {0.0f, 10.0f, slabHalf, slabBottom, slabHalf}}}),
     {{{0.0f, 0.0f, -slabHalf, slabBottom, -slabHalf},
       {1.0f, 0.0f, -slabHalf, 0.0f, -slabHalf},
       {1.0f, 10.0f, slabHalf, 0.0f, -slabHalf},
       {0.0f, 10.0f, slabHalf, slabBottom, -slabHalf}}},
-    {{{0.0f, 0.0f, -slabHalf, slabBottom, slabHalf},
-      {1.0f, 0.0f, -slabHalf, 0.0f, slabHalf},
-      {1.0f, 10.0f, slabHalf, 0.0f, slabHalf},
-      {0.0f, 10.0f, slabHalf, slabBottom, slabHalf}}},
+    {{{0.0f, 0.0f, slabHalf, slabBottom, slabHalf},
+      {10.0f, 0.0f, slabHalf, slabBottom, -slabHalf},
+      {10.0f, 1.0f, slabHalf, 0.0f, -slabHalf},
+      {0.0f, 1.0f, slabHalf, 0.0f, slabHalf}}},
+    turnedOver({{{0.0f, 0.0f, -slabHalf, slabBottom, slabHalf},
+                 {10.0f, 0.0f, -slabHalf, slabBottom, -slabHalf},
+                 {10.0f, 1.0f, -slabHalf, 0.0f, -slabHalf},
+                 {0.0f, 1.0f, -slabHalf, 0.0f, slabHalf}}}),
 }};
 
 // Six units wide, one high, facing the viewer.
@@ -63,10 +73,10 @@ void recordQuadList(unsigned int list, Normal normal, std::span<const Quad> quad
 
 void recordSlabList(int textureSet, const ContextResources& textures) {
     glNewList(slabList, GL_COMPILE);
-    bindSurface(Surface::SlabTop, textureSet, textures);
-    drawQuads(upNormal, slabTopAndBottom);
     bindSurface(Surface::SlabSide, textureSet, textures);
-    drawQuads(upNormal, slabSides);
+    drawQuads(upNormal, slabSidesLastFirst);
+    bindSurface(Surface::SlabTop, textureSet, textures);
+    drawQuads(upNormal, slabBottomThenTop);
     glEndList();
 }
 

@@ -41,6 +41,7 @@ public:
     void drawHitFlash(const GameState& s) override {
         calls.push_back("flash " + std::to_string(s.hitFlash));
     }
+    void drawFarScenery(const GameState&) override { calls.push_back("far scenery"); }
 };
 
 // The pointer is asked for once, after gravity.
@@ -89,6 +90,7 @@ TEST_F(FrameSequenceTest, EachDrawingStepSeesTheStateTheStepsBeforeItLeft) {
         "cells done, targets 1", // after the last cell's rules
         "board done",
         "flash 1", // the clear restarted the flash; it is counted on after the drawing
+        "far scenery",
     };
     EXPECT_EQ(drawing.calls, expected);
     EXPECT_EQ(state.hitFlash, 2);
@@ -113,6 +115,7 @@ TEST_F(FrameSequenceTest, ACompletedLevelShowsThePanelInTheSwappedSetBeforeTheNe
         "panel in set 1",
         "board done",
         "flash 0",
+        "far scenery", // drawn in set 2, as the frame began: the renderer keeps it
     };
     EXPECT_EQ(drawing.calls, expected);
     EXPECT_EQ(state.level, 2);
