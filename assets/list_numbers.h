@@ -18,16 +18,15 @@ constexpr unsigned int newGameTextList = 23;
 
 // Recorded in every frame.
 constexpr unsigned int floorTileList = 1;
-constexpr unsigned int boardList = 21;
 constexpr unsigned int slabList = 22;
 constexpr unsigned int cubeList = 34;
 constexpr unsigned int plankList = 35;
 constexpr unsigned int tiltedCubeList = 36;
 
-constexpr std::array<unsigned int, 12> everyListNumber{
+constexpr std::array<unsigned int, 11> everyListNumber{
     titleTextList,  keyHelpTextList, ornamentList,  controlHintTextList,
-    targetPostList, newGameTextList, floorTileList, boardList,
-    slabList,       cubeList,        plankList,     tiltedCubeList};
+    targetPostList, newGameTextList, floorTileList, slabList,
+    cubeList,       plankList,       tiltedCubeList};
 
 constexpr bool allDistinct(std::array<unsigned int, everyListNumber.size()> numbers) {
     std::sort(numbers.begin(), numbers.end());

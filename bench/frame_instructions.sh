@@ -6,7 +6,7 @@
 #   bash bench/frame_instructions.sh [HEADLESS_RUNNER]
 set -euo pipefail
 repo_root=$(cd "$(dirname "$0")/.." && pwd)
-runner=${1:-$repo_root/build/bench/tools/headless/zelvo3d-headless}
+runner=$(realpath "${1:-$repo_root/build/bench/tools/headless/zelvo3d-headless}")
 command -v valgrind >/dev/null || { echo "instructions per frame: needs valgrind"; exit 0; }
 cd "$repo_root" # the runner reads the pictures from here, as the game does
 

@@ -26,6 +26,12 @@ namespace {
 constexpr int frameWidth = 1280;
 constexpr int frameHeight = 720;
 
+// The game draws its board straight away; the benchmarks record it into a list of their own to
+// time the recording and the drawing apart.
+constexpr unsigned int measuredBoardList = 40;
+static_assert(std::find(everyListNumber.begin(), everyListNumber.end(), measuredBoardList) ==
+              everyListNumber.end());
+
 GameState benchState;
 ContextResources benchTextures;
 QuietHost quietHost;
@@ -85,7 +91,7 @@ void listRecording(benchmark::State& run) {
         applyCameraTransform(benchState);
         recordSlabList(benchState.textureSet, benchTextures);
         recordShapeLists();
-        glNewList(boardList, GL_COMPILE);
+        glNewList(measuredBoardList, GL_COMPILE);
         recordBoardCells(benchState, benchTextures);
         glEndList();
         glPopMatrix();
@@ -98,12 +104,15 @@ BENCHMARK(listRecording)->Unit(benchmark::kMillisecond)->UseRealTime();
 void recordedListsDrawn(benchmark::State& run) {
     ensureScene();
     drawFrame(benchState, quietHost, benchTextures);
+    glNewList(measuredBoardList, GL_COMPILE);
+    recordBoardCells(benchState, benchTextures);
+    glEndList();
     for (auto _ : run) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glPushMatrix();
         applyCameraTransform(benchState);
         glCallList(slabList);
-        glCallList(boardList);
+        glCallList(measuredBoardList);
         glPopMatrix();
         finishOffscreenFrame(offscreen);
     }

@@ -11,7 +11,7 @@ public:
     // Clears the picture and draws the decor (with this frame's spin); prepares the shapes the
     // board is built of.
     virtual void drawScenery(const GameState& state) = 0;
-    // Opens the board's list.
+    // Before the board pass: the board's place in the picture.
     virtual void beginBoard(const GameState& state) = 0;
     // Around the cells of the board pass: before the first, and after the last cell's rules.
     virtual void beginCells(const GameState& state) = 0;
@@ -20,7 +20,7 @@ public:
     virtual void recordCell(const GameState& state, int row, int column, CellIndex c) = 0;
     // In a frame with a new board due, after level completion and before the new board is dealt.
     virtual void recordNewGamePanel(const GameState& state) = 0;
-    // Closes the board's list and draws it.
+    // After the board pass and the panel: the board is finished.
     virtual void endBoard(const GameState& state) = 0;
     // Draws the flash plank while a flash runs, before the flash is counted on.
     virtual void drawHitFlash(const GameState& state) = 0;

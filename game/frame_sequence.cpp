@@ -12,8 +12,8 @@ namespace zelvo {
 
 namespace {
 
-// Level completion and the new board run inside the board's list, so the new-game panel is
-// recorded over the old board and the new board shows from the next frame.
+// Level completion and the new board run inside the board's drawing, so the new-game panel is
+// drawn over the old board and the new board shows from the next frame.
 void runBoardPass(GameState& state, FrameDrawing* drawing) {
     if (drawing != nullptr) {
         drawing->beginBoard(state);

@@ -50,7 +50,7 @@ enum class PassOutcome { next, quit, failed };
 void runFrame(GameState& state, FrameDrawing* drawing, Host& host);
 
 // The board pass's cells alone: targetCount from 0, then each cell recorded and its rules run.
-// Needs the board's list open when drawing.
+// Drawing, it draws the cells where the board's place was set (beginBoard).
 void runBoardCells(GameState& state, FrameDrawing* drawing);
 
 // One pass of the game's loop.

@@ -38,10 +38,11 @@ void SceneDrawing::drawScenery(const GameState& state) {
     recordShapeLists();
 }
 
+// The board goes straight to OpenGL. Kept in a display list, it would be compiled and stored
+// in every frame only to be played back once, which costs llvmpipe a twentieth of its frame.
 void SceneDrawing::beginBoard(const GameState& state) {
     glPushMatrix();
     applyCameraTransform(state);
-    glNewList(boardList, GL_COMPILE);
 }
 
 void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
@@ -56,11 +57,7 @@ void SceneDrawing::recordNewGamePanel(const GameState& state) {
     recordNewGameOverlay(state.textureSet, textures);
 }
 
-void SceneDrawing::endBoard(const GameState&) {
-    glEndList();
-    glCallList(boardList);
-    glPopMatrix();
-}
+void SceneDrawing::endBoard(const GameState&) { glPopMatrix(); }
 
 void SceneDrawing::drawHitFlash(const GameState& state) { zelvo::drawHitFlash(state, textures); }
 

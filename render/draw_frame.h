@@ -41,7 +41,8 @@ private:
 bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
                const RenderOptions& options = {});
 
-// The board pass's cells and rules recorded into the open board list, for benchmarks.
+// The board pass's cells and rules, drawn under the current matrix, or recorded into a list the
+// caller has opened; for benchmarks.
 void recordBoardCells(GameState& state, const ContextResources& textures);
 
 } // namespace zelvo
