@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace zelvo {
 namespace {
 
@@ -23,7 +25,9 @@ TEST_P(DetailDifference, ShippedMeshesLookLikeTheFourTimesFinerOnes) {
     Picture fine;
     ASSERT_TRUE(renderScene(GetParam().kind, shippedMeshes, 1920, 1080, 3, shipped));
     ASSERT_TRUE(renderScene(GetParam().kind, fineMeshes, 1920, 1080, 3, fine));
-    EXPECT_LT(differingShare(shipped, fine, visibleStep), allowedShare);
+    const double share = differingShare(shipped, fine, visibleStep);
+    std::printf("%s: %.3f %% of the pixels differ visibly\n", GetParam().name, share * 100);
+    EXPECT_LT(share, allowedShare);
 }
 
 const SceneCase sceneCases[] = {{"ModelsAsPlaced", SceneKind::placedMeshes},
