@@ -7,6 +7,7 @@
 #include "app/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -31,6 +32,17 @@ public:
 };
 
 RecordingHost recorder;
+
+// Each private display loads Mesa's driver and unloads it again when it closes. What the driver
+// leaves allocated is then reported from a library that is no longer there, so the leak
+// checker's suppressions for Mesa cannot name it; kept loaded for the whole run, it can.
+[[maybe_unused]] const bool driverKept = [] {
+#ifdef ZELVO_SOFTWARE_GL_DRIVER
+    return dlopen(ZELVO_SOFTWARE_GL_DRIVER, RTLD_NOW | RTLD_NODELETE) != nullptr;
+#else
+    return false;
+#endif
+}();
 
 } // namespace
 
