@@ -29,11 +29,9 @@ constexpr Quad slabFace(float y) {
 constexpr Quad turnedOver(const Quad& q) { return {{q[0], q[3], q[2], q[1]}}; }
 
 // The slab is a closed box wound counter-clockwise seen from outside, so its hidden faces are
-// culled; slabFace is wound to face down, which suits the bottom. Under the strict depth test
-// the slab is drawn with (see drawFarScenery) the face drawn first wins a tie, so the sides come
-// first, the last side first, then the bottom and the top: where the top meets a side, the side
-// shows, as in the scene's design order of top, bottom, sides under a test that lets the later
-// face win.
+// culled; slabFace is wound to face down, which suits the bottom. The faces go in the reverse of
+// the order top, bottom, sides, since the slab is drawn under a strict depth test, where the
+// first of two tied faces wins (see drawFarScenery): where the top meets a side, the side shows.
 constexpr std::array<Quad, 2> slabBottomThenTop{{slabFace(slabBottom), turnedOver(slabFace(0.0f))}};
 
 constexpr std::array<Quad, 4> slabSidesLastFirst{{

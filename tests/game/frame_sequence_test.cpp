@@ -115,7 +115,7 @@ TEST_F(FrameSequenceTest, ACompletedLevelShowsThePanelInTheSwappedSetBeforeTheNe
         "panel in set 1",
         "board done",
         "flash 0",
-        "far scenery", // drawn in set 2, as the frame began: the renderer keeps it
+        "far scenery", // last; the renderer draws it in set 2, the set the frame began in
     };
     EXPECT_EQ(drawing.calls, expected);
     EXPECT_EQ(state.level, 2);
