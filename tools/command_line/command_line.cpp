@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 namespace zelvo::cli {
 
@@ -41,6 +42,16 @@ bool parseWhole(std::string_view word, long low, long high, long& value) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, value);
     return ec == std::errc() && ptr == end && !word.empty() && value >= low && value <= high;
+}
+
+bool parseInt(std::string_view word, int& value) {
+    long whole = 0;
+    if (!parseWhole(word, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                    whole)) {
+        return false;
+    }
+    value = static_cast<int>(whole);
+    return true;
 }
 
 } // namespace zelvo::cli

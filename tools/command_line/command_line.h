@@ -35,4 +35,7 @@ const char* firstOptionLike(int argc, const char* const* argv, int first);
 // Parses a whole word as a number in [low, high]; nothing may follow the digits.
 bool parseWhole(std::string_view word, long low, long high, long& value);
 
+// The same for any int; value is left alone when the word is not one.
+bool parseInt(std::string_view word, int& value);
+
 } // namespace zelvo::cli

@@ -5,7 +5,6 @@
 #include "tools/command_line/command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <string_view>
 
@@ -13,14 +12,10 @@ namespace zelvo {
 
 namespace {
 
+using cli::parseInt;
+
 // Mesa refuses larger drawables; far below it a typo like 12800x720 would just be slow.
 constexpr int largestSide = 8192;
-
-bool parseInt(std::string_view word, int& value) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc() && ptr == end;
-}
 
 bool parseSize(std::string_view word, int& width, int& height) {
     const std::size_t x = word.find('x');

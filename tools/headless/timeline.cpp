@@ -1,11 +1,11 @@
 #include "timeline.h"
 
 #include "game/key_codes.h"
+#include "tools/command_line/command_line.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +14,8 @@
 namespace zelvo {
 
 namespace {
+
+using cli::parseInt;
 
 struct NamedKey {
     std::string_view name;
@@ -43,12 +45,6 @@ std::vector<std::string_view> splitWords(std::string_view line) {
         }
     }
     return words;
-}
-
-bool parseInt(std::string_view word, int& value) {
-    const char* end = word.data() + word.size();
-    const auto [ptr, ec] = std::from_chars(word.data(), end, value);
-    return ec == std::errc() && ptr == end;
 }
 
 // Names in either case mean the same key; the key table holds a letter's upper-case code.
