@@ -1,5 +1,6 @@
 #include "game_audio.h"
 
+#include "alsa_messages.h"
 #include "audio/sound_player.h"
 
 #include <SDL.h>
@@ -68,6 +69,7 @@ void sendCommand(const AudioCommand& command) {
 } // namespace
 
 bool startSound(const Settings& settings) {
+    quietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "zelvo3d: no sound: " << SDL_GetError() << "\n";
         return false;

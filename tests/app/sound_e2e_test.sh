@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real zelvo3d binary's sound on a private Xvfb screen. SDL's disk audio driver stands in for
 # a sound card: it takes the mix in real time and writes it to a file. The game plays silent,
-# saying so once, on the dummy driver; it writes the first sound after the first landing; F2 and
-# F3 switch the effects and the loop and save the choice.
+# saying so once, on the dummy driver and on ALSA without a card, where none of ALSA's own lines
+# show; it writes the first sound after the first landing; F2 and F3 switch the effects and the
+# loop and save the choice.
 # Usage: sound_e2e_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
 set -euo pipefail
 
@@ -50,6 +51,18 @@ press Escape
 expect_exit 10 0
 [ "$(grep -c 'sound' "$scratch/dummy.err")" = 1 ] ||
     fail "expected one line about the sound: $(cat "$scratch/dummy.err")"
+
+echo "== ALSA with a card that is not there: the game's one line, none of ALSA's own"
+start_game "$workdir" env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 2>"$scratch/alsa.err"
+wait_for $launch "game window" has_game_window
+w=$(game_window)
+wait_for 10 "first frame" shows_a_frame "$w" "$shots/alsa.png"
+focus "$w"
+press Escape
+expect_exit 10 0
+! grep -q '^ALSA lib' "$scratch/alsa.err" || fail "ALSA's own lines: $(cat "$scratch/alsa.err")"
+[ "$(grep -c 'no sound' "$scratch/alsa.err")" = 1 ] ||
+    fail "expected one line about the sound: $(cat "$scratch/alsa.err")"
 
 echo "== disk driver: the first sound comes with the first landing"
 raw=$scratch/mix.raw
