@@ -1,80 +1,11 @@
-// The event translation of the real window layer: real SDL events into the game state, with a
-// real window and GL context on a private display.
-#include "private_display.h"
-#include "virtual_pad.h"
-
-#include "app/frame_loop.h"
-#include "app/pads.h"
-#include "app/window.h"
-#include "app/window_proc.h"
-#include "game/key_state.h"
+// The event translation of the real window layer: real SDL events, made to order, into the game
+// state, with a real window and GL context on a private display.
+#include "window_events_fixture.h"
 
 #include "game/key_codes.h"
 
-#include <GL/gl.h>
-#include <SDL.h>
-#include <gtest/gtest.h>
-// After the test framework: it brings the X headers and their macros.
-#include <SDL_syswm.h>
-
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
-namespace zelvo {
+namespace zelvo::window_test {
 namespace {
-
-GameState state;
-testing::PrivateDisplay display;
-
-class WindowEvents : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(testing::startPrivateDisplay(display, "800x600x24"));
-        ASSERT_TRUE(startVideo(desktopHost()));
-        ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
-        startPads(true);
-    }
-    static void TearDownTestSuite() {
-        closeWindow(state);
-        testing::stopPrivateDisplay(display);
-    }
-    void SetUp() override {
-        releaseAllKeys(state);
-        state.isActive = true;
-    }
-
-    static Uint32 windowId() { return SDL_GetWindowID(currentWindow()); }
-
-    static SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode,
-                              Uint16 mod = KMOD_NONE, Uint32 id = 0) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.windowID = id != 0 ? id : windowId();
-        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        event.key.keysym.scancode = scancode;
-        event.key.keysym.sym = keycode;
-        event.key.keysym.mod = mod;
-        return event;
-    }
-    static SDL_Event windowEvent(Uint8 what, Uint32 id = 0) {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.windowID = id != 0 ? id : windowId();
-        event.window.event = what;
-        return event;
-    }
-    static SDL_Event buttonEvent(Uint8 button) {
-        SDL_Event event{};
-        event.type = SDL_MOUSEBUTTONDOWN;
-        event.button.windowID = windowId();
-        event.button.button = button;
-        event.button.state = SDL_PRESSED;
-        event.button.clicks = 1;
-        return event;
-    }
-    static EventResult send(const SDL_Event& event) { return windowProc(state, event); }
-};
 
 constexpr int noEntry = -1;
 constexpr SDL_Keycode cyrillicEf = 0x0444;  // the A key's letter on a Russian layout
@@ -114,14 +45,6 @@ constexpr KeyCase keyCases[] = {
     {"arrow with NumLock on", SDL_SCANCODE_LEFT, SDLK_LEFT, keyLeft, KMOD_NUM},
     {"F10 has no entry", SDL_SCANCODE_F10, SDLK_F10, noEntry},
 };
-
-int heldCount() {
-    int held = 0;
-    for (const bool down : state.keys) {
-        held += down ? 1 : 0;
-    }
-    return held;
-}
 
 TEST_F(WindowEvents, KeysFillTheTableByGameKeyCodeUnderAnyLayout) {
     for (const KeyCase& c : keyCases) {
@@ -320,71 +243,6 @@ TEST_F(WindowEvents, AControlTappedBetweenTwoFramesActsOnceAndIsReleased) {
     EXPECT_EQ(state.textureSet, 3);
 }
 
-// Real X input from xdotool on the private display.
-bool xdotool(const std::string& arguments) {
-    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-bool focusGameWindow() {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
-        return false;
-    }
-    return xdotool("windowfocus --sync " + std::to_string(info.info.x11.window));
-}
-
-// Hands the real events to the game batch by batch, as the loop passes do, until `done` holds
-// at a frame's checks, within a bound.
-template <typename Done>
-bool drainUntil(Done done) {
-    const Uint64 giveUp = SDL_GetTicks64() + 3000;
-    SDL_Event event;
-    while (SDL_GetTicks64() < giveUp) {
-        while (SDL_PollEvent(&event) != 0) {
-            windowProc(state, event);
-        }
-        if (done()) {
-            return true;
-        }
-        finishKeyFrame(state);
-        SDL_Delay(5);
-    }
-    return false;
-}
-
-// I held while F1 makes a new window, then let go there: the camera must stop tilting.
-TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
-    ASSERT_TRUE(focusGameWindow());
-    ASSERT_TRUE(xdotool("keydown i"));
-    ASSERT_TRUE(drainUntil([] { return state.keys['I']; }));
-    finishKeyFrame(state);
-    closeWindow(state);
-    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
-    ASSERT_TRUE(focusGameWindow());
-    ASSERT_TRUE(xdotool("keyup i"));
-    EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
-}
-
-// The X server's own keypad keys (the ones marked 4 and 8), NumLock off as a new server
-// starts, then on.
-TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
-    ASSERT_TRUE(focusGameWindow());
-    ASSERT_TRUE(xdotool("keydown KP_Left"));
-    EXPECT_TRUE(drainUntil([] { return state.keys[keyLeft]; }));
-    ASSERT_TRUE(xdotool("keyup KP_Left"));
-    EXPECT_TRUE(drainUntil([] { return heldCount() == 0; }));
-
-    ASSERT_TRUE(xdotool("key Num_Lock"));
-    ASSERT_TRUE(xdotool("keydown KP_Up"));
-    const Uint64 quietUntil = SDL_GetTicks64() + 300;
-    drainUntil([quietUntil] { return heldCount() != 0 || SDL_GetTicks64() > quietUntil; });
-    EXPECT_EQ(heldCount(), 0);
-    ASSERT_TRUE(xdotool("keyup KP_Up"));
-    ASSERT_TRUE(xdotool("key Num_Lock"));
-    drainUntil([] { return true; });
-}
-
 struct ClickCase {
     int clickMode;
     int inputTimer;
@@ -415,123 +273,5 @@ TEST_F(WindowEvents, LeftClicksTakeTheirShareOfTheInputCounter) {
     }
 }
 
-// Waits, within a bound, for the window's own size-change event and hands it on.
-bool deliverSizeChange() {
-    const Uint64 giveUp = SDL_GetTicks64() + 5000;
-    SDL_Event event;
-    while (SDL_GetTicks64() < giveUp) {
-        while (SDL_PollEvent(&event) != 0) {
-            windowProc(state, event);
-            if (event.type == SDL_WINDOWEVENT &&
-                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                return true;
-            }
-        }
-        SDL_Delay(5);
-    }
-    return false;
-}
-
-TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
-    SDL_SetWindowSize(currentWindow(), 500, 250);
-    ASSERT_TRUE(deliverSizeChange());
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
-    GLint viewport[4] = {};
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    EXPECT_EQ(viewport[2], width);
-    EXPECT_EQ(viewport[3], height);
-    EXPECT_EQ(width, 500);
-    GLfloat projection[16] = {};
-    glGetFloatv(GL_PROJECTION_MATRIX, projection);
-    const double focal = 1.0 / std::tan(22.5 * M_PI / 180.0); // 45 degrees top to bottom
-    EXPECT_NEAR(projection[5], focal, 1e-5);
-    EXPECT_NEAR(projection[0], focal * height / width, 1e-5);
-}
-
-TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
-    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()),
-                 "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
-    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
-    EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
-    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
-    int doubleBuffered = 0;
-    int depthBits = 0;
-    GLint red = 0;
-    GLint green = 0;
-    GLint blue = 0;
-    SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffered);
-    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
-    glGetIntegerv(GL_RED_BITS, &red);
-    glGetIntegerv(GL_GREEN_BITS, &green);
-    glGetIntegerv(GL_BLUE_BITS, &blue);
-    EXPECT_EQ(doubleBuffered, 1);
-    EXPECT_GE(depthBits, 16);
-    EXPECT_GE(red + green + blue, 16);
-    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
-}
-
 } // namespace
-} // namespace zelvo
-
-namespace zelvo {
-namespace {
-
-// One pass of the loop that checks no key.
-void drainEvents() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
-    }
-    finishKeyFrame(state);
-}
-
-// SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
-bool waitForKeyboardFocus() {
-    SDL_SetWindowInputFocus(currentWindow());
-    const Uint64 giveUp = SDL_GetTicks64() + 5000;
-    while (SDL_GetTicks64() < giveUp) {
-        drainEvents();
-        if (SDL_GetKeyboardFocus() == currentWindow()) {
-            return true;
-        }
-        SDL_Delay(5);
-    }
-    return false;
-}
-
-TEST_F(WindowEvents, LosingFocusLetsGoOfWhatPadsHoldAndMinimisingSilencesThem) {
-    ASSERT_TRUE(waitForKeyboardFocus());
-    testing::VirtualPad pad;
-    ASSERT_TRUE(testing::attachPad(pad, "Zelvo virtual pad"));
-    drainEvents();
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, -1.0);
-    drainEvents();
-    EXPECT_TRUE(state.keys[keyUp]);
-    EXPECT_TRUE(state.keys['O']);
-    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_EQ(heldCount(), 0);
-
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
-    drainEvents();
-    ASSERT_TRUE(waitForKeyboardFocus());
-    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
-    drainEvents();
-    EXPECT_FALSE(state.keys['D']);
-    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
-    drainEvents();
-    EXPECT_FALSE(state.keys['D']);
-    EXPECT_TRUE(state.keys['1']);
-    testing::detachPad(pad);
-    drainEvents();
-    EXPECT_EQ(heldCount(), 0);
-}
-
-} // namespace
-} // namespace zelvo
+} // namespace zelvo::window_test

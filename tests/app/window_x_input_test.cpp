@@ -1,0 +1,197 @@
+// The window layer under real X input: keys from xdotool, a resize, the context the window
+// has, and a virtual pad, on the same window and private display as the event tests.
+#include "virtual_pad.h"
+#include "window_events_fixture.h"
+
+#include "game/key_codes.h"
+
+#include <GL/gl.h>
+// After the test framework: it brings the X headers and their macros.
+#include <SDL_syswm.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace zelvo::window_test {
+namespace {
+
+// Real X input from xdotool on the private display.
+bool xdotool(const std::string& arguments) {
+    return std::system(("xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool focusGameWindow() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
+        return false;
+    }
+    return xdotool("windowfocus --sync " + std::to_string(info.info.x11.window));
+}
+
+// Hands the real events to the game batch by batch, as the loop passes do, until `done` holds
+// at a frame's checks, within a bound.
+template <typename Done>
+bool drainUntil(Done done) {
+    const Uint64 giveUp = SDL_GetTicks64() + 3000;
+    SDL_Event event;
+    while (SDL_GetTicks64() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            windowProc(state, event);
+        }
+        if (done()) {
+            return true;
+        }
+        finishKeyFrame(state);
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+// I held while F1 makes a new window, then let go there: the camera must stop tilting.
+TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keydown i"));
+    ASSERT_TRUE(drainUntil([] { return state.keys['I']; }));
+    finishKeyFrame(state);
+    closeWindow(state);
+    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keyup i"));
+    EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
+}
+
+// The X server's own keypad keys (the ones marked 4 and 8), NumLock off as a new server
+// starts, then on.
+TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
+    ASSERT_TRUE(focusGameWindow());
+    ASSERT_TRUE(xdotool("keydown KP_Left"));
+    EXPECT_TRUE(drainUntil([] { return state.keys[keyLeft]; }));
+    ASSERT_TRUE(xdotool("keyup KP_Left"));
+    EXPECT_TRUE(drainUntil([] { return heldCount() == 0; }));
+
+    ASSERT_TRUE(xdotool("key Num_Lock"));
+    ASSERT_TRUE(xdotool("keydown KP_Up"));
+    const Uint64 quietUntil = SDL_GetTicks64() + 300;
+    drainUntil([quietUntil] { return heldCount() != 0 || SDL_GetTicks64() > quietUntil; });
+    EXPECT_EQ(heldCount(), 0);
+    ASSERT_TRUE(xdotool("keyup KP_Up"));
+    ASSERT_TRUE(xdotool("key Num_Lock"));
+    drainUntil([] { return true; });
+}
+
+// Waits, within a bound, for the window's own size-change event and hands it on.
+bool deliverSizeChange() {
+    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    SDL_Event event;
+    while (SDL_GetTicks64() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            windowProc(state, event);
+            if (event.type == SDL_WINDOWEVENT &&
+                event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                return true;
+            }
+        }
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
+    SDL_SetWindowSize(currentWindow(), 500, 250);
+    ASSERT_TRUE(deliverSizeChange());
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    EXPECT_EQ(viewport[2], width);
+    EXPECT_EQ(viewport[3], height);
+    EXPECT_EQ(width, 500);
+    GLfloat projection[16] = {};
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    const double focal = 1.0 / std::tan(22.5 * M_PI / 180.0); // 45 degrees top to bottom
+    EXPECT_NEAR(projection[5], focal, 1e-5);
+    EXPECT_NEAR(projection[0], focal * height / width, 1e-5);
+}
+
+TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
+    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()),
+                 "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
+    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
+    EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
+    int doubleBuffered = 0;
+    int depthBits = 0;
+    GLint red = 0;
+    GLint green = 0;
+    GLint blue = 0;
+    SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &doubleBuffered);
+    SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &depthBits);
+    glGetIntegerv(GL_RED_BITS, &red);
+    glGetIntegerv(GL_GREEN_BITS, &green);
+    glGetIntegerv(GL_BLUE_BITS, &blue);
+    EXPECT_EQ(doubleBuffered, 1);
+    EXPECT_GE(depthBits, 16);
+    EXPECT_GE(red + green + blue, 16);
+    EXPECT_FALSE(SDL_IsScreenSaverEnabled());
+}
+
+// One pass of the loop that checks no key.
+void drainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        windowProc(state, event);
+    }
+    finishKeyFrame(state);
+}
+
+// SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
+bool waitForKeyboardFocus() {
+    SDL_SetWindowInputFocus(currentWindow());
+    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    while (SDL_GetTicks64() < giveUp) {
+        drainEvents();
+        if (SDL_GetKeyboardFocus() == currentWindow()) {
+            return true;
+        }
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+TEST_F(WindowEvents, LosingFocusLetsGoOfWhatPadsHoldAndMinimisingSilencesThem) {
+    ASSERT_TRUE(waitForKeyboardFocus());
+    testing::VirtualPad pad;
+    ASSERT_TRUE(testing::attachPad(pad, "Zelvo virtual pad"));
+    drainEvents();
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, -1.0);
+    drainEvents();
+    EXPECT_TRUE(state.keys[keyUp]);
+    EXPECT_TRUE(state.keys['O']);
+    send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_EQ(heldCount(), 0);
+
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
+    drainEvents();
+    ASSERT_TRUE(waitForKeyboardFocus());
+    send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    drainEvents();
+    EXPECT_FALSE(state.keys['D']);
+    send(windowEvent(SDL_WINDOWEVENT_RESTORED));
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+    drainEvents();
+    EXPECT_FALSE(state.keys['D']);
+    EXPECT_TRUE(state.keys['1']);
+    testing::detachPad(pad);
+    drainEvents();
+    EXPECT_EQ(heldCount(), 0);
+}
+
+} // namespace
+} // namespace zelvo::window_test
