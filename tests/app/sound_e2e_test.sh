@@ -41,25 +41,27 @@ setting_is() { grep -qx "$1 = $2" "$settings"; }
 
 start_display 1024x768x24
 
+# play_silent NAME ENV...: starts the game with ENV, waits for a frame and quits it; what it
+# wrote to standard error is left in $scratch/NAME.err.
+play_silent() {
+    local name=$1
+    shift
+    start_game "$workdir" env "$@" 2>"$scratch/$name.err"
+    wait_for $launch "game window" has_game_window
+    w=$(game_window)
+    wait_for 10 "first frame" shows_a_frame "$w" "$shots/$name.png"
+    focus "$w"
+    press Escape
+    expect_exit 10 0
+}
+
 echo "== dummy driver: silent, one line on standard error, no box"
-start_game "$workdir" env SDL_AUDIODRIVER=dummy 2>"$scratch/dummy.err"
-wait_for $launch "game window" has_game_window
-w=$(game_window)
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/dummy.png"
-focus "$w"
-press Escape
-expect_exit 10 0
+play_silent dummy SDL_AUDIODRIVER=dummy
 [ "$(grep -c 'sound' "$scratch/dummy.err")" = 1 ] ||
     fail "expected one line about the sound: $(cat "$scratch/dummy.err")"
 
 echo "== ALSA with a card that is not there: the game's one line, none of ALSA's own"
-start_game "$workdir" env SDL_AUDIODRIVER=alsa AUDIODEV=hw:99 2>"$scratch/alsa.err"
-wait_for $launch "game window" has_game_window
-w=$(game_window)
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/alsa.png"
-focus "$w"
-press Escape
-expect_exit 10 0
+play_silent alsa SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 ! grep -q '^ALSA lib' "$scratch/alsa.err" || fail "ALSA's own lines: $(cat "$scratch/alsa.err")"
 [ "$(grep -c 'no sound' "$scratch/alsa.err")" = 1 ] ||
     fail "expected one line about the sound: $(cat "$scratch/alsa.err")"
