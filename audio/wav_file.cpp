@@ -19,10 +19,13 @@ void put32(std::ostream& out, std::uint32_t v) {
 
 } // namespace
 
-void writeWavHeader(std::ostream& out, int channels, int rate, std::uint32_t dataBytes) {
+bool writeWavHeader(std::ostream& out, int channels, int rate, std::uint64_t dataBytes) {
+    if (dataBytes > wavMaxDataBytes) {
+        return false;
+    }
     const auto blockAlign = static_cast<std::uint16_t>(channels * 2);
     out.write("RIFF", 4);
-    put32(out, 36 + dataBytes);
+    put32(out, static_cast<std::uint32_t>(36 + dataBytes));
     out.write("WAVEfmt ", 8);
     put32(out, 16);
     put16(out, 1); // PCM
@@ -32,7 +35,8 @@ void writeWavHeader(std::ostream& out, int channels, int rate, std::uint32_t dat
     put16(out, blockAlign);
     put16(out, 16);
     out.write("data", 4);
-    put32(out, dataBytes);
+    put32(out, static_cast<std::uint32_t>(dataBytes));
+    return true;
 }
 
 void writeWavSamples(std::ostream& out, std::span<const std::int16_t> samples) {
@@ -52,7 +56,9 @@ void writeWavSamples(std::ostream& out, std::span<const std::int16_t> samples) {
 bool writeWavFile(const std::string& path, int channels, int rate,
                   std::span<const std::int16_t> samples) {
     std::ofstream out(path, std::ios::binary);
-    writeWavHeader(out, channels, rate, static_cast<std::uint32_t>(samples.size() * 2));
+    if (!writeWavHeader(out, channels, rate, std::uint64_t{samples.size()} * 2)) {
+        return false;
+    }
     writeWavSamples(out, samples);
     out.close();
     return static_cast<bool>(out);

@@ -10,8 +10,12 @@ namespace zelvo {
 
 constexpr int wavHeaderBytes = 44;
 
-// The 44-byte header of a file holding dataBytes of samples.
-void writeWavHeader(std::ostream& out, int channels, int rate, std::uint32_t dataBytes);
+// The most sample bytes a header can describe: its RIFF size field holds them plus 36 in 32 bits.
+constexpr std::uint64_t wavMaxDataBytes = 0xffffffffULL - 36;
+
+// The 44-byte header of a file holding dataBytes of samples. False, writing nothing, for more
+// bytes than the header can hold.
+bool writeWavHeader(std::ostream& out, int channels, int rate, std::uint64_t dataBytes);
 
 // Little-endian samples, whatever the machine.
 void writeWavSamples(std::ostream& out, std::span<const std::int16_t> samples);

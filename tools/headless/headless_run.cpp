@@ -100,7 +100,7 @@ bool startListening(const RunnerOptions& options, EventStep& step,
     }
     if (!options.audioPath.empty()) {
         sound = std::make_unique<ReplaySound>();
-        if (!openReplaySound(*sound, options.audioPath, options.music, err)) {
+        if (!openReplaySound(*sound, options.audioPath, options.music, options.frames, err)) {
             return false;
         }
         step.sound = sound.get();

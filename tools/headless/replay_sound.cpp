@@ -7,11 +7,18 @@ namespace zelvo {
 namespace {
 
 constexpr int fullVolume = 100;
+constexpr std::uint64_t bytesPerGameFrame = framesPerGameFrame * 2 * sizeof(std::int16_t);
 
 } // namespace
 
-bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, std::ostream& err) {
+bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, int gameFrames,
+                     std::ostream& err) {
     sound.path = path;
+    if (static_cast<std::uint64_t>(gameFrames) * bytesPerGameFrame > wavMaxDataBytes) {
+        err << "the sound of " << gameFrames << " frames is longer than a WAV file holds (at most "
+            << wavMaxDataBytes / bytesPerGameFrame << " frames)\n";
+        return false;
+    }
     loadSoundBank(soundFolder, sound.bank, err);
     startPlayer(sound.player, sound.bank, true, fullVolume, music, fullVolume);
     sound.file.open(path, std::ios::binary | std::ios::trunc);
@@ -32,9 +39,10 @@ void mixReplayFrame(ReplaySound& sound, const PlayEvents& events) {
 
 bool closeReplaySound(ReplaySound& sound, std::ostream& err) {
     sound.file.seekp(0);
-    writeWavHeader(sound.file, 2, mixRate, static_cast<std::uint32_t>(sound.frames * 4));
+    const bool fits =
+        writeWavHeader(sound.file, 2, mixRate, static_cast<std::uint64_t>(sound.frames) * 4);
     sound.file.close();
-    if (!sound.file) {
+    if (!fits || !sound.file) {
         err << "cannot write the sound " << sound.path << "\n";
         return false;
     }

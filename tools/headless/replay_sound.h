@@ -24,8 +24,10 @@ struct ReplaySound {
     std::array<std::int16_t, 2 * framesPerGameFrame> pcm{};
 };
 
-// Loads the sound folder of the working directory and starts the file. False on a file error.
-bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, std::ostream& err);
+// Loads the sound folder of the working directory and starts the file for gameFrames frames.
+// False on a file error, or when that many frames are more than a WAV header can hold.
+bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, int gameFrames,
+                     std::ostream& err);
 
 // One game frame of sound, started by these events.
 void mixReplayFrame(ReplaySound& sound, const PlayEvents& events);
