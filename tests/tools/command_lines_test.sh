@@ -17,6 +17,7 @@ mkdir folder
 printf '1 click\n' >folder/timeline.txt
 head -c $((10 << 20)) /dev/zero | tr '\0' 'y' >huge.txt
 printf '1 down \001\000\033[2J\n' >binary.txt
+mkfifo pipe.bmp # opening it for reading without O_NONBLOCK waits for a writer for ever
 
 # tool | arguments | exit status | stream that must match (out or err) | pattern
 cases=$(
@@ -34,6 +35,10 @@ bmpcheck  | picture.bmp -h                  | 0 | out | ^Usage: zelvo3d-bmpcheck
 bmpcheck  | --verbose picture.bmp           | 2 | err | unknown option --verbose
 bmpcheck  |                                 | 2 | err | expected FILE
 bmpcheck  | a b c                           | 2 | err | expected FILE
+bmpcheck  | folder                          | 1 | out | ^folder: .*the game skips it without a message$
+bmpcheck  | /dev/zero                       | 1 | out | ^/dev/zero: .*the game skips it without a message$
+bmpcheck  | pipe.bmp                        | 1 | out | ^pipe.bmp: .*the game skips it without a message$
+bmpcheck  | missing.bmp                     | 1 | out | ^missing.bmp: .*the game skips it without a message$
 headless  | --help                          | 0 | out | ^Usage: zelvo3d-headless
 headless  | -h                              | 0 | out | ^Usage: zelvo3d-headless
 headless  | --frames 3 --timeline --help    | 0 | out | ^Usage: zelvo3d-headless
@@ -97,7 +102,7 @@ while IFS='|' read -r name arguments status stream pattern; do
 done <<<"$cases"
 
 # Nothing was painted, decoded or generated: no "--help", "-h" or "out" folder, no icon.
-left=$(ls -A | grep -v -x -e folder -e huge.txt -e binary.txt)
+left=$(ls -A | grep -v -x -e folder -e huge.txt -e binary.txt -e pipe.bmp)
 if [ -n "$left" ]; then
     echo "FAIL: the tools left files behind: $left"
     failures=$((failures + 1))

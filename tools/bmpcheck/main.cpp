@@ -1,6 +1,6 @@
 // Checks a picture for the game: decodes FILE exactly as the game does and prints its size, or
 // the message the game would show. With OUT.png also writes the decoded picture, top row first.
-#include "assets/bmp_decoder.h"
+#include "assets/texture_loader.h"
 #include "tools/command_line/command_line.h"
 #include "tools/offscreen/png_writer.h"
 
@@ -13,10 +13,13 @@ namespace {
 // The game shows its messages in a box; here they go to standard output, one a line.
 class CheckHost final : public zelvo::Host {
 public:
+    bool spoke = false;
+
     zelvo::PointerPosition pointerPosition() override { return {0, 0}; }
     void showErrorBox(const char* caption, const char* text) override {
         const std::string_view message(text);
         std::printf("%s: %s%s", caption, text, message.ends_with('\n') ? "" : "\n");
+        spoke = true;
     }
 };
 
@@ -44,15 +47,16 @@ int main(int argc, char** argv) {
     if (argc < 2 || argc > 3) {
         return cli::refuse(usage, "expected FILE and at most one OUT.png");
     }
-    std::FILE* file = std::fopen(argv[1], "r");
-    if (file == nullptr) {
-        std::printf("%s: cannot be opened; the game skips it without a message\n", argv[1]);
-        return 1;
-    }
-    std::fclose(file);
+    // The game's own loading, so a named pipe, a folder or a device is skipped as the game skips
+    // it, without waiting on it.
     CheckHost host;
-    const RgbImagePtr image = decodeBmp(argv[1], host);
+    const RgbImagePtr image = loadBitmapIfPresent(argv[1], host);
     if (!image) {
+        if (!host.spoke) {
+            std::printf("%s: no regular file that can be opened; the game skips it without a "
+                        "message\n",
+                        argv[1]);
+        }
         return 1;
     }
     std::printf("%d x %d\n", image->width, image->height);
