@@ -132,6 +132,9 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
     RenderOptions options;
     options.backdrop =
         settings.backdrop == BackdropMode::wide ? BackdropFit::wide : BackdropFit::classic;
+    options.guide = settings.guide;
+    options.counter = settings.counter;
+    options.language = settings.language == Language::en ? TextLanguage::en : TextLanguage::ru;
     return options;
 }
 
@@ -142,6 +145,7 @@ int runGame(GameState& state) {
         return endGame(loop);
     }
     loop.settings = settings;
+    state.responsiveKeys = settings.keys == KeyRepeat::responsive;
     startSound(settings); // without a device the game plays silent
     startPads(settings.rumble);
     while (runLoopPass(loop)) {

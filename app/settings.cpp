@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace zelvo {
@@ -81,7 +82,29 @@ bool parseBackdrop(std::string_view word, BackdropMode& out) {
     return false;
 }
 
-enum class OptionKind { onOff, volume, backdrop };
+// The two words of a two-way option, in the order of its enumerators.
+using ChoiceWords = std::array<std::string_view, 2>;
+constexpr ChoiceWords keyWords = {"classic", "responsive"};
+constexpr ChoiceWords languageWords = {"ru", "en"};
+constexpr ChoiceWords fullscreenWords = {"classic", "desktop"};
+
+template <typename Choice>
+bool parseChoice(std::string_view word, const ChoiceWords& words, Choice& out) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (sameWord(word, words[i])) {
+            out = static_cast<Choice>(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <typename Choice>
+const char* choiceWord(Choice choice, const ChoiceWords& words) {
+    return words[static_cast<std::size_t>(choice) % words.size()].data();
+}
+
+enum class OptionKind { onOff, volume, backdrop, keys, language, fullscreen };
 
 struct Option {
     std::string_view key;
@@ -98,6 +121,12 @@ constexpr Option options[] = {
     {"music_volume", OptionKind::volume, nullptr, &Settings::musicVolume},
     {"rumble", OptionKind::onOff, &Settings::rumble, nullptr},
     {"backdrop", OptionKind::backdrop, nullptr, nullptr},
+    {"guide", OptionKind::onOff, &Settings::guide, nullptr},
+    {"keys", OptionKind::keys, nullptr, nullptr},
+    {"counter", OptionKind::onOff, &Settings::counter, nullptr},
+    {"language", OptionKind::language, nullptr, nullptr},
+    {"fullscreen", OptionKind::fullscreen, nullptr, nullptr},
+    {"smooth_edges", OptionKind::onOff, &Settings::smoothEdges, nullptr},
 };
 
 bool applyOption(const Option& option, std::string_view value, Settings& settings) {
@@ -108,6 +137,12 @@ bool applyOption(const Option& option, std::string_view value, Settings& setting
         return parseVolume(value, settings.*option.volume);
     case OptionKind::backdrop:
         return parseBackdrop(value, settings.backdrop);
+    case OptionKind::keys:
+        return parseChoice(value, keyWords, settings.keys);
+    case OptionKind::language:
+        return parseChoice(value, languageWords, settings.language);
+    case OptionKind::fullscreen:
+        return parseChoice(value, fullscreenWords, settings.fullscreen);
     }
     return false;
 }
@@ -172,10 +207,19 @@ std::size_t formatSettings(const Settings& settings, std::span<char> out) {
         "music = %s\n"
         "music_volume = %d\n"
         "rumble = %s\n"
-        "backdrop = %s\n",
+        "backdrop = %s\n"
+        "guide = %s\n"
+        "keys = %s\n"
+        "counter = %s\n"
+        "language = %s\n"
+        "fullscreen = %s\n"
+        "smooth_edges = %s\n",
         onOffWord(settings.effects), std::clamp(settings.effectsVolume, minVolume, maxVolume),
         onOffWord(settings.music), std::clamp(settings.musicVolume, minVolume, maxVolume),
-        onOffWord(settings.rumble), backdropWord(settings.backdrop));
+        onOffWord(settings.rumble), backdropWord(settings.backdrop), onOffWord(settings.guide),
+        choiceWord(settings.keys, keyWords), onOffWord(settings.counter),
+        choiceWord(settings.language, languageWords),
+        choiceWord(settings.fullscreen, fullscreenWords), onOffWord(settings.smoothEdges));
     if (length < 0 || static_cast<std::size_t>(length) >= out.size()) {
         return 0;
     }

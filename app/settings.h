@@ -11,6 +11,9 @@
 namespace zelvo {
 
 enum class BackdropMode { classic, wide };
+enum class KeyRepeat { classic, responsive };   // responsive: a press acts in its first frame
+enum class Language { ru, en };                 // the panels' texts
+enum class FullscreenKind { classic, desktop }; // desktop: borderless at the desktop's size
 
 struct Settings {
     bool effects = true;    // sound effects for the events of play
@@ -19,6 +22,12 @@ struct Settings {
     int musicVolume = 40;   // 0..100
     bool rumble = true;     // controller rumble where the pad has it
     BackdropMode backdrop = BackdropMode::classic;
+    bool guide = false; // where the falling block lands, drawn over the board
+    KeyRepeat keys = KeyRepeat::classic;
+    bool counter = false; // level, targets left, squares cleared and blocks landed
+    Language language = Language::ru;
+    FullscreenKind fullscreen = FullscreenKind::classic;
+    bool smoothEdges = false; // multisampling where the driver offers it
 
     bool operator==(const Settings&) const = default;
 };

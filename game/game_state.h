@@ -63,8 +63,9 @@ struct GameState {
     // a new context (F1) leaves both as they were.
     std::array<bool, keyCount> keys{};
     KeyBook keyBook;
-    int inputTimer = 0;      // throttle shared by mouse, keys and left clicks
-    float lastMouseX = 0.0f; // pointer position seen by the last steering check
+    int inputTimer = 0;          // throttle shared by mouse, keys and left clicks
+    bool responsiveKeys = false; // a key press acts in its first frame, then repeats as held
+    float lastMouseX = 0.0f;     // pointer position seen by the last steering check
     float lastMouseY = 0.0f;
     int clickMode = 1;         // 0, 1, 2 or 5; 5 arms the M key
     float cameraYaw = 0.0f;    // degrees about the vertical axis

@@ -9,8 +9,13 @@ enum class BackdropFit {
     wide,    // the quad extended to every edge of the view, the picture continued with it
 };
 
+enum class TextLanguage { ru, en }; // the panels, the counter and the labels
+
 struct RenderOptions {
     BackdropFit backdrop = BackdropFit::classic;
+    bool guide = false;   // the landing cell of the falling block shown over the board
+    bool counter = false; // level, targets left, squares cleared and blocks landed in a corner
+    TextLanguage language = TextLanguage::ru;
 };
 
 } // namespace zelvo

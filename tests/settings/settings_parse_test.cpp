@@ -31,7 +31,8 @@ const ParseCase parseCases[] = {
     {"empty", "", Settings{}, 0, 0},
     {"every_option",
      "effects = off\neffects_volume = 0\nmusic = off\nmusic_volume = 100\nrumble = off\n"
-     "backdrop = wide\n",
+     "backdrop = wide\nguide = on\nkeys = responsive\ncounter = on\nlanguage = en\n"
+     "fullscreen = desktop\nsmooth_edges = on\n",
      with([](Settings& s) {
          s.effects = false;
          s.effectsVolume = 0;
@@ -39,6 +40,12 @@ const ParseCase parseCases[] = {
          s.musicVolume = 100;
          s.rumble = false;
          s.backdrop = BackdropMode::wide;
+         s.guide = true;
+         s.keys = KeyRepeat::responsive;
+         s.counter = true;
+         s.language = Language::en;
+         s.fullscreen = FullscreenKind::desktop;
+         s.smoothEdges = true;
      }),
      0, 0},
     {"case_spaces_crlf_comments_sections",
@@ -48,10 +55,18 @@ const ParseCase parseCases[] = {
      }),
      0, 0},
     {"later_line_wins", "music = off\nmusic = on\n", Settings{}, 0, 0},
+    {"choices_back_to_the_first_word",
+     "keys = responsive\nKEYS = Classic\nlanguage = en\nlanguage = RU\nfullscreen = Desktop\n"
+     "fullscreen = classic\n",
+     Settings{}, 0, 0},
     {"bad_values_keep_defaults",
      "effects = maybe\neffects_volume = 101\nmusic_volume = -1\nmusic_volume = 4.5\n"
      "rumble =\nbackdrop = tall\n",
      Settings{}, 6, 1},
+    {"bad_words_for_the_playing_help",
+     "guide = maybe\nkeys = fast\nkeys = 1\ncounter = 2\nlanguage = de\nlanguage = english\n"
+     "fullscreen = on\nsmooth_edges = 4\nkeys = responsive classic\n",
+     Settings{}, 9, 1},
     {"huge_number_does_not_overflow", "effects_volume = 99999999999999999999999\n", Settings{}, 1,
      1},
     {"unknown_key_and_no_equals", "music = off\nvolume = 3\njust words\n",
@@ -78,7 +93,15 @@ TEST(FormatSettingsTest, WritesWhatTheParserReadsBack) {
         s.musicVolume = 7;
         s.backdrop = BackdropMode::wide;
     });
-    for (const Settings& settings : {Settings{}, changed}) {
+    const Settings helped = with([](Settings& s) {
+        s.guide = true;
+        s.keys = KeyRepeat::responsive;
+        s.counter = true;
+        s.language = Language::en;
+        s.fullscreen = FullscreenKind::desktop;
+        s.smoothEdges = true;
+    });
+    for (const Settings& settings : {Settings{}, changed, helped}) {
         std::array<char, 1024> text{};
         const std::size_t length = formatSettings(settings, text);
         ASSERT_GT(length, 0u);
