@@ -1,4 +1,4 @@
-#include "alsa_messages.h"
+#include "app/alsa_messages.h"
 
 #include <dlfcn.h>
 

@@ -1,6 +1,6 @@
-#include "desktop_host.h"
+#include "app/desktop_host.h"
 
-#include "message_box.h"
+#include "app/message_box.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
-#include "game_audio.h"
+#include "app/game_audio.h"
 
-#include "alsa_messages.h"
+#include "app/alsa_messages.h"
 #include "audio/sound_player.h"
 
 #include <SDL.h>

@@ -1,4 +1,4 @@
-#include "key_map.h"
+#include "app/key_map.h"
 
 #include "game/key_codes.h"
 

@@ -1,5 +1,5 @@
 // 3D Zelvo: drop blocks on the board, close the rings, clear the Targets.
-#include "frame_loop.h"
+#include "app/frame_loop.h"
 #include "render/renderer_heap.h"
 
 namespace {

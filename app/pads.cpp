@@ -1,6 +1,6 @@
-#include "pads.h"
+#include "app/pads.h"
 
-#include "pad_map.h"
+#include "app/pad_map.h"
 
 #include "game/key_state.h"
 

@@ -1,6 +1,6 @@
-#include "rumble.h"
+#include "app/rumble.h"
 
-#include "pads.h"
+#include "app/pads.h"
 
 namespace zelvo {
 

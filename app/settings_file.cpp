@@ -1,6 +1,6 @@
 // The settings file on disk: where it lives, reading it without trusting it, and replacing it
 // whole. Fixed buffers only, since an option may change in the middle of play.
-#include "settings.h"
+#include "app/settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,6 +1,6 @@
-#include "sound_keys.h"
+#include "app/sound_keys.h"
 
-#include "game_audio.h"
+#include "app/game_audio.h"
 
 #include "game/key_codes.h"
 

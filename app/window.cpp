@@ -1,7 +1,7 @@
-#include "window.h"
+#include "app/window.h"
 
 #include "assets/scene_init.h"
-#include "desktop_host.h"
+#include "app/desktop_host.h"
 #include "render/view_setup.h"
 
 namespace zelvo {

@@ -1,8 +1,8 @@
-#include "window_proc.h"
+#include "app/window_proc.h"
 
-#include "key_map.h"
-#include "pads.h"
-#include "window.h"
+#include "app/key_map.h"
+#include "app/pads.h"
+#include "app/window.h"
 
 #include "game/key_codes.h"
 #include "game/key_state.h"

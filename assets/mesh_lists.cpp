@@ -1,8 +1,8 @@
 // Each model becomes one display list, its vertices scaled and shifted on the way, so that a
 // frame replays it with a single call.
-#include "mesh_lists.h"
+#include "assets/mesh_lists.h"
 
-#include "mesh_transforms.h"
+#include "assets/mesh_transforms.h"
 
 #include <GL/gl.h>
 

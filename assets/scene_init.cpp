@@ -1,7 +1,7 @@
-#include "scene_init.h"
+#include "assets/scene_init.h"
 
-#include "mesh_lists.h"
-#include "texture_loader.h"
+#include "assets/mesh_lists.h"
+#include "assets/texture_loader.h"
 
 #include <GL/gl.h>
 

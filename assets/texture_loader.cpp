@@ -1,5 +1,5 @@
 // The 25 picture loads of a new rendering context, in their fixed order.
-#include "texture_loader.h"
+#include "assets/texture_loader.h"
 
 #include "assets/bmp_decoder.h"
 #include "assets/picture_file.h"

@@ -1,4 +1,4 @@
-#include "command_queue.h"
+#include "audio/command_queue.h"
 
 namespace zelvo {
 

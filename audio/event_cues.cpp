@@ -1,4 +1,4 @@
-#include "event_cues.h"
+#include "audio/event_cues.h"
 
 #include "game/game_state.h"
 

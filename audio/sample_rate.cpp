@@ -1,4 +1,4 @@
-#include "sample_rate.h"
+#include "audio/sample_rate.h"
 
 #include <samplerate.h>
 

@@ -1,4 +1,4 @@
-#include "sound_bank.h"
+#include "audio/sound_bank.h"
 
 #include <cerrno>
 #include <cstring>

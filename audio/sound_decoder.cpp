@@ -1,6 +1,6 @@
-#include "sound_decoder.h"
+#include "audio/sound_decoder.h"
 
-#include "sample_rate.h"
+#include "audio/sample_rate.h"
 
 #include <sndfile.h>
 

@@ -1,4 +1,4 @@
-#include "sound_player.h"
+#include "audio/sound_player.h"
 
 namespace zelvo {
 

@@ -1,6 +1,6 @@
-#include "board_dealer.h"
+#include "game/board_dealer.h"
 
-#include "random_source.h"
+#include "game/random_source.h"
 
 namespace zelvo {
 

@@ -1,6 +1,6 @@
-#include "cell_rules.h"
+#include "game/cell_rules.h"
 
-#include "board_dealer.h"
+#include "game/board_dealer.h"
 
 namespace zelvo {
 

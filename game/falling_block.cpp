@@ -1,6 +1,6 @@
-#include "falling_block.h"
+#include "game/falling_block.h"
 
-#include "random_source.h"
+#include "game/random_source.h"
 
 namespace zelvo {
 

@@ -1,12 +1,12 @@
-#include "frame_sequence.h"
+#include "game/frame_sequence.h"
 
-#include "cell_rules.h"
-#include "falling_block.h"
-#include "key_codes.h"
-#include "key_controls.h"
-#include "key_state.h"
-#include "logic_frame.h"
-#include "mouse_steering.h"
+#include "game/cell_rules.h"
+#include "game/falling_block.h"
+#include "game/key_codes.h"
+#include "game/key_controls.h"
+#include "game/key_state.h"
+#include "game/logic_frame.h"
+#include "game/mouse_steering.h"
 
 namespace zelvo {
 

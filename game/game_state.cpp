@@ -1,6 +1,6 @@
-#include "game_state.h"
+#include "game/game_state.h"
 
-#include "board_dealer.h"
+#include "game/board_dealer.h"
 
 namespace zelvo {
 

@@ -1,7 +1,7 @@
-#include "key_controls.h"
+#include "game/key_controls.h"
 
-#include "key_codes.h"
-#include "steering.h"
+#include "game/key_codes.h"
+#include "game/steering.h"
 
 namespace zelvo {
 

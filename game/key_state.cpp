@@ -1,4 +1,4 @@
-#include "key_state.h"
+#include "game/key_state.h"
 
 namespace zelvo {
 

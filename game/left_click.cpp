@@ -1,4 +1,4 @@
-#include "left_click.h"
+#include "game/left_click.h"
 
 namespace zelvo {
 

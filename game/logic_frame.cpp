@@ -1,6 +1,6 @@
-#include "logic_frame.h"
+#include "game/logic_frame.h"
 
-#include "frame_sequence.h"
+#include "game/frame_sequence.h"
 
 namespace zelvo {
 

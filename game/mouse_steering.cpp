@@ -1,6 +1,6 @@
-#include "mouse_steering.h"
+#include "game/mouse_steering.h"
 
-#include "steering.h"
+#include "game/steering.h"
 
 namespace zelvo {
 

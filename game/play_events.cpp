@@ -1,4 +1,4 @@
-#include "play_events.h"
+#include "game/play_events.h"
 
 namespace zelvo {
 

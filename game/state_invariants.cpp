@@ -1,4 +1,4 @@
-#include "state_invariants.h"
+#include "game/state_invariants.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "steering.h"
+#include "game/steering.h"
 
 namespace zelvo {
 

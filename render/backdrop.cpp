@@ -1,6 +1,6 @@
-#include "backdrop.h"
+#include "render/backdrop.h"
 
-#include "surface_textures.h"
+#include "render/surface_textures.h"
 
 #include <GL/gl.h>
 

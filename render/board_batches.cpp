@@ -1,8 +1,8 @@
-#include "board_batches.h"
+#include "render/board_batches.h"
 
 #include "assets/mesh_lists.h"
-#include "board_shapes.h"
-#include "closed_meshes.h"
+#include "render/board_shapes.h"
+#include "render/closed_meshes.h"
 
 #include <GL/gl.h>
 

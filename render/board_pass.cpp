@@ -1,7 +1,7 @@
-#include "board_pass.h"
+#include "render/board_pass.h"
 
-#include "board_batches.h"
-#include "surface_textures.h"
+#include "render/board_batches.h"
+#include "render/surface_textures.h"
 
 namespace zelvo {
 

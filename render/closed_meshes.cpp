@@ -1,4 +1,4 @@
-#include "closed_meshes.h"
+#include "render/closed_meshes.h"
 
 #include <GL/gl.h>
 

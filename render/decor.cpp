@@ -1,9 +1,9 @@
-#include "decor.h"
+#include "render/decor.h"
 
 #include "assets/mesh_lists.h"
-#include "closed_meshes.h"
+#include "render/closed_meshes.h"
 #include "game/logic_frame.h"
-#include "surface_textures.h"
+#include "render/surface_textures.h"
 
 #include <GL/gl.h>
 

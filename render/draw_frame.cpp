@@ -1,13 +1,13 @@
-#include "draw_frame.h"
+#include "render/draw_frame.h"
 
 #include "assets/list_numbers.h"
-#include "backdrop.h"
-#include "board_pass.h"
-#include "camera.h"
-#include "closed_meshes.h"
-#include "decor.h"
-#include "overlays.h"
-#include "shape_lists.h"
+#include "render/backdrop.h"
+#include "render/board_pass.h"
+#include "render/camera.h"
+#include "render/closed_meshes.h"
+#include "render/decor.h"
+#include "render/overlays.h"
+#include "render/shape_lists.h"
 
 #include "game/frame_sequence.h"
 

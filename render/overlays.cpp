@@ -1,11 +1,11 @@
-#include "overlays.h"
+#include "render/overlays.h"
 
 #include "assets/list_numbers.h"
 #include "assets/mesh_lists.h"
-#include "closed_meshes.h"
+#include "render/closed_meshes.h"
 #include "game/logic_frame.h"
-#include "surface_textures.h"
-#include "textured_quads.h"
+#include "render/surface_textures.h"
+#include "render/textured_quads.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "renderer_heap.h"
+#include "render/renderer_heap.h"
 
 #include <malloc.h>
 

@@ -1,9 +1,9 @@
-#include "shape_lists.h"
+#include "render/shape_lists.h"
 
 #include "assets/list_numbers.h"
-#include "board_shapes.h"
-#include "surface_textures.h"
-#include "textured_quads.h"
+#include "render/board_shapes.h"
+#include "render/surface_textures.h"
+#include "render/textured_quads.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "surface_textures.h"
+#include "render/surface_textures.h"
 
 #include <GL/gl.h>
 

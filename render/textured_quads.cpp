@@ -1,4 +1,4 @@
-#include "textured_quads.h"
+#include "render/textured_quads.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "view_setup.h"
+#include "render/view_setup.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,0 +1,30 @@
+// Turns the bytes of a sound file (WAV, FLAC or Ogg Vorbis) into a clip at the mixing rate with
+// the channel count the mixer wants. The bytes are untrusted: a file that does not decode, or
+// decodes to something absurd, gives an empty clip and a reason, never a crash or a long wait.
+#pragma once
+
+#include "audio/sound_clip.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace zelvo {
+
+struct SoundShape {
+    int channels;      // 1: an effect, panned by the mixer; 2: the ambient loop
+    double maxSeconds; // longer sounds are refused rather than cut
+    bool loops;        // converted so that its end joins its start without a seam
+};
+
+constexpr SoundShape effectShape{1, 8.0, false};
+constexpr SoundShape loopShape{2, 180.0, true};
+
+// The largest sound file read at all: three minutes of uncompressed 32-bit stereo at 48 kHz.
+constexpr std::int64_t soundFileLimit = 3LL * 60 * 48000 * 2 * 4 + 4096;
+
+// True with the clip filled; false with clip empty and why set to a short phrase.
+bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
+                 std::string& why);
+
+} // namespace zelvo

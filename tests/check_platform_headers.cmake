@@ -1,0 +1,26 @@
+# The build refuses an include of another folder's headers (each library exposes only its own
+# include folder), but system headers are on every path. This holds the rest of the layering:
+# SDL only in app/, no OpenGL in game/ or audio/.
+# -DSOURCE_DIR= the repository root.
+cmake_minimum_required(VERSION 3.25)
+set(faults "")
+foreach(layer game assets audio render)
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${layer}/*.h ${SOURCE_DIR}/${layer}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} sdl REGEX "^#include *[<\"]SDL")
+    if(sdl)
+      list(APPEND faults "${source}: only app/ includes SDL (${sdl})")
+    endif()
+    if(layer STREQUAL "game" OR layer STREQUAL "audio")
+      file(STRINGS ${source} gl REGEX "^#include *[<\"](GL/|gl\\.h|glu\\.h|OSMesa)")
+      if(gl)
+        list(APPEND faults "${source}: ${layer}/ draws nothing (${gl})")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "SDL only in app/, no OpenGL in game/ or audio/")
