@@ -68,12 +68,12 @@ fuzz_parsers() {
 # The README's own commands under a heading, as written: the first indented block after it,
 # without sudo.
 readme_commands() {
-  awk -v heading="### $1" '
-    $0 == heading { under = 1; next }
+  awk -v heading="### $1" -v tools="## $1" '
+    $0 == heading || $0 == tools { under = 1; next }
     under && /^#/ { exit }
     under && /^    [^ ]/ { print substr($0, 5); found = 1; next }
     under && found { exit }
-  ' "$repo_root/README.md" | grep -v '^sudo '
+  ' "$repo_root/README.md" "$repo_root/docs/maintaining.md" | grep -v '^sudo '
 }
 
 # runs_as_written HEADING: runs each of those commands in the fresh clone.
@@ -110,9 +110,9 @@ play_script() {
 # must be the committed ones.
 readme_tools() {
   cd "$fresh_clone/zelvo3d"
-  eval "$(readme_commands "The tools")"
+  eval "$(readme_commands "Tools")"
   local commands
-  commands=$(grep -o '`zelvo3d-[^`]*`' README.md | tr -d '`' |
+  commands=$(grep -o '`zelvo3d-[^`]*`' README.md docs/*.md | cut -d: -f2- | tr -d '`' |
     grep -v -E '\[|\b[A-Z]+\b|^zelvo3d-[a-z]+$' | sort -u)
   [ -n "$commands" ] || { echo "no tool commands in the README"; return 1; }
   while read -r command; do
