@@ -82,6 +82,14 @@ constexpr KeyControl keyControls[] = {
     {keyOf('4'), 4, chooseLevel4},
 };
 
+// With responsive keys a press acts in the frame it is first seen; holding on, the key counts
+// like any other from the restarted counter.
+bool actsNow(GameState& state, const KeyControl& control) {
+    ++state.inputTimer;
+    const bool fresh = state.responsiveKeys && state.keyBook.pressedThisFrame[control.key];
+    return fresh || state.inputTimer > control.keyThreshold;
+}
+
 } // namespace
 
 void applyKeyControls(GameState& state) {
@@ -89,8 +97,7 @@ void applyKeyControls(GameState& state) {
         if (!state.keys[control.key]) {
             continue;
         }
-        ++state.inputTimer;
-        if (state.inputTimer > control.keyThreshold) {
+        if (actsNow(state, control)) {
             control.action(state);
             state.inputTimer = 0;
         }

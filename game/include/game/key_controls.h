@@ -6,8 +6,9 @@
 namespace zelvo {
 
 // Walks the controls in their fixed order; each held key adds 1 to inputTimer, and the first
-// that finds it above its own threshold acts and restarts the count. Runs once per drawn frame,
-// after the buffer swap.
+// that finds it above its own threshold acts and restarts the count. With responsiveKeys a key
+// pressed since the last frame acts at once and restarts the count too. Runs once per drawn
+// frame, after the buffer swap.
 void applyKeyControls(GameState& state);
 
 } // namespace zelvo
