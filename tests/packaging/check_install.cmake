@@ -39,6 +39,16 @@ if(NOT EXISTS ${PREFIX}/bin/${CMAKE_MATCH_1})
   message(FATAL_ERROR "the launcher does not start the installed game: ${CMAKE_MATCH_1}")
 endif()
 
+# The manual page names the paths of the prefix given at install time, not the configured one.
+execute_process(COMMAND gzip -dc ${PREFIX}/share/man/man6/zelvo3d.6.gz OUTPUT_VARIABLE man_page)
+string(REPLACE "\\:" "" man_page "${man_page}") # the break points after its slashes
+foreach(path share/zelvo3d libexec/zelvo3d/zelvo3d)
+  string(FIND "${man_page}" "${PREFIX}/${path}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the manual page does not name ${PREFIX}/${path}")
+  endif()
+endforeach()
+
 # A PNG's header, then its width and height as two big-endian words.
 foreach(size ${ICON_SIZES})
   set(icon ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/zelvo3d.png)
