@@ -1,6 +1,7 @@
 // The digest names every field, counts the landed codes, and replays through the real frame loop
 // agree with what the game does frame by frame.
 #include "game/game_state.h"
+#include "game/state_fields.h"
 #include "tools/headless/headless_run.h"
 #include "tools/headless/state_digest.h"
 #include "tools/headless/state_trail.h"
@@ -13,6 +14,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <unistd.h>
 
 namespace zelvo {
@@ -98,6 +100,41 @@ TEST(StateDigest, EveryFieldByItsOwnName) {
     EXPECT_EQ(field(json, "markLayer").substr(field(json, "markLayer").size() - 5), ",0,1]");
     EXPECT_EQ(json.front(), '{');
     EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+}
+
+// Every field of the state's table shows under its name with its value, and each one moves the
+// trail: a field added to the table cannot be left out of either.
+TEST(StateDigest, EveryTableFieldIsWrittenAndFolded) {
+    const auto state = std::make_unique<GameState>();
+    int next = 2;
+    forEachStateField(*state, [&next](const char*, auto& value) {
+        value = static_cast<std::remove_reference_t<decltype(value)>>(next++);
+    });
+    std::ostringstream out;
+    writeStateDigest(out, *state, 1);
+    const std::string json = out.str();
+    const std::uint64_t trail = foldStateTrail(emptyStateTrail, *state);
+    next = 2;
+    forEachStateField(*state, [&](const char* name, auto& value) {
+        using Value = std::remove_reference_t<decltype(value)>;
+        const std::string expected = std::is_same_v<Value, bool> ? "true" : std::to_string(next);
+        EXPECT_EQ(field(json, name), expected) << name;
+        const Value kept = value;
+        if constexpr (std::is_same_v<Value, bool>) {
+            value = !kept;
+        } else {
+            value = static_cast<Value>(next + 1000);
+        }
+        EXPECT_NE(foldStateTrail(emptyStateTrail, *state), trail) << name << " moves the trail";
+        value = kept;
+        ++next;
+    });
+    state->keys[37] = true;
+    state->keys[200] = true;
+    std::ostringstream held;
+    writeStateDigest(held, *state, 1);
+    EXPECT_EQ(field(held.str(), "keysDown"), "[37,200]");
+    EXPECT_NE(foldStateTrail(emptyStateTrail, *state), trail) << "a held key moves the trail";
 }
 
 // The fall layers are written bottom up under their heights, the random state as a plain number

@@ -1,10 +1,13 @@
 #include "state_digest.h"
 
+#include "game/state_fields.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvo {
 
@@ -21,38 +24,9 @@ void writeReal(std::ostream& out, float value) {
     out << std::string_view(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
 }
 
-// One field of the record: either an integer or a real.
-struct Field {
-    const char* name;
-    int GameState::*integer;
-    float GameState::*real;
-};
-
-constexpr Field intField(const char* name, int GameState::*field) { return {name, field, nullptr}; }
-constexpr Field realField(const char* name, float GameState::*field) {
-    return {name, nullptr, field};
-}
-
-// The order replays have always been compared in.
-constexpr std::array<Field, 17> digestFields{{
-    intField("level", &GameState::level),
-    intField("textureSet", &GameState::textureSet),
-    intField("targetCount", &GameState::targetCount),
-    intField("pieceHeight", &GameState::pieceHeight),
-    intField("pieceCell", &GameState::pieceCell),
-    intField("cursorCell", &GameState::cursorCell),
-    intField("hitFlash", &GameState::hitFlash),
-    intField("regenPending", &GameState::regenPending),
-    intField("fallTimer", &GameState::fallTimer),
-    realField("fallDelay", &GameState::fallDelay),
-    intField("inputTimer", &GameState::inputTimer),
-    intField("clickMode", &GameState::clickMode),
-    realField("cameraYaw", &GameState::cameraYaw),
-    realField("cameraPitch", &GameState::cameraPitch),
-    realField("decorSpin", &GameState::decorSpin),
-    realField("lastMouseX", &GameState::lastMouseX),
-    realField("lastMouseY", &GameState::lastMouseY),
-}};
+void writeValue(std::ostream& out, int value) { out << value; }
+void writeValue(std::ostream& out, float value) { writeReal(out, value); }
+void writeValue(std::ostream& out, bool value) { out << (value ? "true" : "false"); }
 
 template <typename Values>
 void writeArray(std::ostream& out, const char* name, const Values& values, bool last) {
@@ -75,20 +49,27 @@ std::array<int, 5> countCodes(const Layer& layer) {
     return counts;
 }
 
+// The codes of the keys the key table holds down, lowest first.
+std::vector<int> heldKeys(const GameState& state) {
+    std::vector<int> codes;
+    for (int code = 0; code < keyCount; ++code) {
+        if (state.keys[static_cast<std::size_t>(code)]) {
+            codes.push_back(code);
+        }
+    }
+    return codes;
+}
+
 } // namespace
 
 void writeStateDigest(std::ostream& out, const GameState& state, int frames, std::uint64_t trail,
                       const EventCounts* eventCounts) {
     out << "{\n  \"frames\": " << frames << ",\n";
-    for (const Field& f : digestFields) {
-        out << "  \"" << f.name << "\": ";
-        if (f.integer != nullptr) {
-            out << state.*f.integer;
-        } else {
-            writeReal(out, state.*f.real);
-        }
+    forEachStateField(state, [&out](const char* name, const auto& value) {
+        out << "  \"" << name << "\": ";
+        writeValue(out, value);
         out << ",\n";
-    }
+    });
     writeArray(out, "landedCounts", countCodes(state.board.landedLayer), false);
     writeArray(out, "landedLayer", state.board.landedLayer, false);
     writeArray(out, "markLayer", state.board.markLayer, false);
@@ -97,6 +78,7 @@ void writeStateDigest(std::ostream& out, const GameState& state, int frames, std
         const std::string name = "fallLayer" + std::to_string(height);
         writeArray(out, name.c_str(), layerAtHeight(state.board, height), false);
     }
+    writeArray(out, "keysDown", heldKeys(state), false);
     if (eventCounts != nullptr) {
         writeArray(out, "eventCounts", *eventCounts, false);
     }

@@ -1,5 +1,7 @@
 #include "state_trail.h"
 
+#include "game/state_fields.h"
+
 #include <bit>
 
 namespace zelvo {
@@ -17,6 +19,7 @@ void fold(std::uint64_t& trail, std::uint32_t value) {
 
 void fold(std::uint64_t& trail, int value) { fold(trail, static_cast<std::uint32_t>(value)); }
 void fold(std::uint64_t& trail, float value) { fold(trail, std::bit_cast<std::uint32_t>(value)); }
+void fold(std::uint64_t& trail, bool value) { fold(trail, value ? 1u : 0u); }
 
 void fold(std::uint64_t& trail, const Layer& layer) {
     for (const CellCode code : layer) {
@@ -27,22 +30,16 @@ void fold(std::uint64_t& trail, const Layer& layer) {
 } // namespace
 
 std::uint64_t foldStateTrail(std::uint64_t trail, const GameState& state) {
-    for (const int value : {state.level, state.textureSet, state.targetCount, state.pieceHeight,
-                            state.pieceCell, state.cursorCell, state.hitFlash, state.regenPending,
-                            state.fallTimer, state.inputTimer, state.clickMode}) {
-        fold(trail, value);
-    }
-    for (const float value :
-         {state.fallDelay, state.cameraYaw, state.cameraPitch, state.cameraDistance,
-          state.decorSpin, state.lastMouseX, state.lastMouseY}) {
-        fold(trail, value);
-    }
+    forEachStateField(state, [&trail](const char*, const auto& value) { fold(trail, value); });
     fold(trail, state.randomState);
     fold(trail, state.board.landedLayer);
     for (const Layer& layer : state.board.fallLayers) {
         fold(trail, layer);
     }
     fold(trail, state.board.markLayer);
+    for (const bool down : state.keys) {
+        fold(trail, down);
+    }
     return trail;
 }
 

@@ -10,7 +10,7 @@ namespace zelvo {
 
 constexpr std::uint64_t emptyStateTrail = 14695981039346656037ull;
 
-// Folds everything the digest shows (and the fall layers) into the trail; FNV-1a, 64 bits.
+// Folds everything the digest shows but the event counts into the trail; FNV-1a, 64 bits.
 std::uint64_t foldStateTrail(std::uint64_t trail, const GameState& state);
 
 } // namespace zelvo
