@@ -1,5 +1,6 @@
 #include "assets/scene_init.h"
 
+#include "assets/glyph_texture.h"
 #include "assets/mesh_lists.h"
 #include "assets/texture_loader.h"
 
@@ -29,6 +30,7 @@ bool initScene(GameState& state, Host& host, ContextResources& textures) {
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     const bool anyTextureLoaded = loadTextures(host, textures);
+    textures.glyphAtlas = loadGlyphTexture();
     // A reddish clear colour tells at a glance that not one picture could be read.
     if (anyTextureLoaded) {
         glClearColor(0.0f, 0.0f, 0.0f, 0.5f);

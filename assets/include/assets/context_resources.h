@@ -14,6 +14,8 @@ struct ContextResources {
     // Entry 0 of each is unused so that the picture number indexes the table.
     std::array<TextureName, 14> texA{};
     std::array<TextureName, 13> texB{};
+    // The run-time lettering's coverage (textdata/glyph_atlas.h), as an alpha texture.
+    TextureName glyphAtlas = 0;
 };
 
 } // namespace zelvo
