@@ -1,6 +1,7 @@
 // The committed sounds as a player hears them: loud enough and no louder, even with each other,
 // clean at both ends, and a loop that joins itself.
 #include "audio/sound_bank.h"
+#include "tools/soundgen/ambient_loop.h"
 
 #include <ebur128.h>
 #include <gtest/gtest.h>
@@ -38,9 +39,11 @@ RawSound readRaw(const std::string& path) {
     return raw;
 }
 
+// The effects ship as WAV, the loop as Ogg Vorbis.
 std::string shippedPath(SoundId id) {
     return std::string(ZELVO_SOURCE_DIR) + "/sound/" +
-           soundFileNames[static_cast<std::size_t>(id)] + ".wav";
+           soundFileNames[static_cast<std::size_t>(id)] +
+           (id == SoundId::ambientLoop ? ".ogg" : ".wav");
 }
 
 double decibels(double linear) { return 20.0 * std::log10(linear); }
@@ -161,6 +164,37 @@ TEST(ShippedSoundsTest, TheLoadedLoopStillJoinsItself) {
     const double seam = std::max(std::fabs(clip.samples[0] - clip.samples[n - 2]),
                                  std::fabs(clip.samples[1] - clip.samples[n - 1]));
     EXPECT_LE(seam, inside);
+}
+
+// The compressed loop is the generator's loop: the error of the encoding stays 20 dB under the
+// music in every second taken alone (a perceptual encoder keeps what is heard, not the wave, so
+// the bound is on the wave's error, where a wrong or shifted loop shows at once), and at the seam,
+// where an encoder's edge would click, the decoded wave keeps to the generator's within it.
+TEST(ShippedSoundsTest, TheCompressedLoopIsTheGeneratorsLoop) {
+    const RawSound s = readRaw(shippedPath(SoundId::ambientLoop));
+    const std::vector<double> made = soundgen::ambientLoop();
+    ASSERT_EQ(s.samples.size(), made.size());
+    const auto second = static_cast<std::size_t>(2 * soundgen::loopRate);
+    double worstRatio = 0.0;
+    for (std::size_t from = 0; from < made.size(); from += second) {
+        double signal = 0.0;
+        double error = 0.0;
+        for (std::size_t i = from; i < from + second; ++i) {
+            const double expected = std::round(made[i] * soundgen::loopPeak * 32767.0) / 32768.0;
+            signal += expected * expected;
+            error += (s.samples[i] - expected) * (s.samples[i] - expected);
+        }
+        worstRatio = std::max(worstRatio, error / signal);
+    }
+    std::printf("loop encoding error: %.1f dB under the music in its worst second\n",
+                -10.0 * std::log10(worstRatio));
+    EXPECT_LT(worstRatio, 1e-2);
+    const std::size_t n = made.size();
+    const double bound = std::sqrt(1e-2) * peakOf(s);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, n - 2, n - 1}) {
+        const double expected = std::round(made[i] * soundgen::loopPeak * 32767.0) / 32768.0;
+        EXPECT_NEAR(s.samples[i], expected, bound) << "sample " << i << " at the seam";
+    }
 }
 
 } // namespace

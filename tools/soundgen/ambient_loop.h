@@ -11,6 +11,10 @@ constexpr int loopRate = 48000;
 constexpr int loopSeconds = 60;
 constexpr int loopFrames = loopRate * loopSeconds;
 
+// The loop sits well under the effects: it is there to be barely noticed. Its file holds
+// ambientLoop() at this peak.
+constexpr double loopPeak = 0.12;
+
 // Interleaved stereo, peak 1.
 std::vector<double> ambientLoop();
 

@@ -7,8 +7,8 @@ folder=${1:?usage: frequency_sheet.sh SOUND_FOLDER OUT.png}
 out=${2:?usage: frequency_sheet.sh SOUND_FOLDER OUT.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for f in "$folder"/*.wav; do
-  name=$(basename "$f" .wav)
+for f in "$folder"/*.wav "$folder"/*.ogg; do
+  name=$(basename "${f%.*}")
   if [ "$name" = ambient_loop ]; then
     # The whole minute, to show its slow changes; the effects at a size that shows each strike.
     sox "$f" -n remix - rate 24k spectrogram -x 1200 -y 257 -z 90 -t "$name (60 s)" -o "$work/z_$name.png"

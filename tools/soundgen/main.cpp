@@ -1,4 +1,4 @@
-// Makes the game's sounds: zelvo3d-soundgen FOLDER writes FOLDER/sound/*.wav.
+// Makes the game's sounds: zelvo3d-soundgen FOLDER writes FOLDER/sound/.
 #include "sound_set.h"
 #include "tools/command_line/command_line.h"
 
@@ -10,7 +10,8 @@ namespace {
 
 constexpr zelvo::cli::Usage usage{"zelvo3d-soundgen", R"(Usage: zelvo3d-soundgen FOLDER
 
-Makes the game's ten sounds into FOLDER/sound/*.wav, the same bytes on every machine. Run it
+Makes the game's ten sounds into FOLDER/sound/: the effects as WAV, the ambient loop as Ogg
+Vorbis, the same bytes on every machine. Run it
 with FOLDER "." from the source folder to remake the committed sounds.
 
   -h, --help   this text

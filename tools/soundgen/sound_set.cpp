@@ -4,6 +4,7 @@
 #include "audio/sound_names.h"
 #include "audio/wav_file.h"
 #include "effects.h"
+#include "ogg_file.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,25 +45,22 @@ std::vector<std::int16_t> toPcm(const std::vector<double>& samples, double peak)
     return pcm;
 }
 
-std::string pathOf(const std::string& folder, SoundId id) {
-    return folder + "/" + soundFileNames[static_cast<std::size_t>(id)] + ".wav";
+std::string pathOf(const std::string& folder, SoundId id, const char* extension) {
+    return folder + "/" + soundFileNames[static_cast<std::size_t>(id)] + extension;
 }
 
 } // namespace
 
-// The loop sits well under the effects: it is there to be barely noticed.
-constexpr double loopPeak = 0.12;
-
 bool writeSoundSet(const std::string& folder, std::ostream& err) {
     for (const Recipe& r : recipes()) {
-        const std::string path = pathOf(folder, r.id);
+        const std::string path = pathOf(folder, r.id, ".wav");
         if (!writeWavFile(path, 1, static_cast<int>(effectRate), toPcm(r.make(), r.peak))) {
             err << "cannot write " << path << "\n";
             return false;
         }
     }
-    const std::string path = pathOf(folder, SoundId::ambientLoop);
-    if (!writeWavFile(path, 2, loopRate, toPcm(ambientLoop(), loopPeak))) {
+    const std::string path = pathOf(folder, SoundId::ambientLoop, ".ogg");
+    if (!writeOggFile(path, 2, loopRate, toPcm(ambientLoop(), loopPeak))) {
         err << "cannot write " << path << "\n";
         return false;
     }

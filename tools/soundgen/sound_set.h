@@ -1,4 +1,5 @@
-// The whole set of shipped sounds, written as 16-bit WAV files into a sound folder.
+// The whole set of shipped sounds, written into a sound folder: the effects as 16-bit WAV files,
+// the ambient loop as Ogg Vorbis.
 #pragma once
 
 #include <ostream>
@@ -6,7 +7,8 @@
 
 namespace zelvo::soundgen {
 
-// Writes folder/NAME.wav for every sound; false after a failure, which goes to err.
+// Writes folder/NAME.wav for every effect and folder/ambient_loop.ogg; false after a failure,
+// which goes to err.
 bool writeSoundSet(const std::string& folder, std::ostream& err);
 
 } // namespace zelvo::soundgen
