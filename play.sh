@@ -4,7 +4,7 @@ set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
 install_missing "${build_packages[@]}"
-configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELVO_BENCH=OFF
+configure_and_build release
 
 # The pictures are read from the folders next to the working directory, as the game always has.
 cd "$repo_root"

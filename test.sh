@@ -43,19 +43,14 @@ install_packages() {
 }
 
 release_tests() {
-  configure_and_build "$repo_root/build/release" -DCMAKE_BUILD_TYPE=Release -DZELVO_WERROR=ON \
-    -DBUILD_TESTING=ON -DZELVO_BENCH=ON -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc
-  ctest --test-dir "$repo_root/build/release" --output-on-failure -j "$jobs"
+  configure_and_build test-release
+  (cd "$repo_root" && ctest --preset test-release -j "$jobs")
 }
 
+# The sanitizers' options are the test preset's.
 sanitize_tests() {
-  configure_and_build "$repo_root/build/sanitize" -DCMAKE_BUILD_TYPE=Debug -DZELVO_SANITIZE=ON \
-    -DZELVO_WERROR=ON -DBUILD_TESTING=ON -DZELVO_BENCH=OFF -DZELVO_FUZZ=ON \
-    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
-  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-  export LSAN_OPTIONS=suppressions=$repo_root/tests/lsan.supp:print_suppressions=0
-  ctest --test-dir "$repo_root/build/sanitize" --output-on-failure -j "$jobs"
+  configure_and_build sanitize
+  (cd "$repo_root" && ctest --preset sanitize -j "$jobs")
 }
 
 # The fuzzers come from the sanitizer build; without them (a failed build) this leg fails too.
@@ -65,27 +60,17 @@ fuzz_parsers() {
   "$repo_root/scripts/fuzz.sh" "$repo_root/build/sanitize" 60
 }
 
-# The README's own commands under a heading, as written: the first indented block after it,
-# without sudo.
-readme_commands() {
-  awk -v heading="### $1" -v tools="## $1" '
-    $0 == heading || $0 == tools { under = 1; next }
-    under && /^#/ { exit }
-    under && /^    [^ ]/ { print substr($0, 5); found = 1; next }
-    under && found { exit }
-  ' "$repo_root/README.md" "$repo_root/docs/maintaining.md" | grep -v '^sudo '
-}
-
-# runs_as_written HEADING: runs each of those commands in the fresh clone.
+# runs_as_written FILE NAME...: runs those command blocks of a document (README.md or one in
+# docs/) in the fresh clone, each as one script, as a reader pastes it into a shell.
 runs_as_written() {
-  local commands
-  commands=$(readme_commands "$1")
-  [ -n "$commands" ] || { echo "no commands under \"$1\" in the README"; return 1; }
+  local file=$1 block
+  shift
   cd "$fresh_clone/zelvo3d"
-  while read -r command; do
-    echo "\$ $command"
-    bash -ec "$command" </dev/null
-  done <<<"$commands"
+  for name in "$@"; do
+    block=$("$repo_root/scripts/doc-commands.sh" "$file" "$name")
+    echo "\$ # the block \"$name\" of $file"
+    bash -ev -c "$block" </dev/null
+  done
 }
 
 # The README's Installing commands on a fresh clone of what is committed, with a scratch home
@@ -93,7 +78,7 @@ runs_as_written() {
 readme_install() {
   git clone -q "$repo_root" "$fresh_clone/zelvo3d"
   mkdir "$fresh_clone/home"
-  (HOME=$fresh_clone/home CMAKE_BUILD_PARALLEL_LEVEL=$jobs runs_as_written Installing)
+  (HOME=$fresh_clone/home runs_as_written README.md packages build install-home)
   bash "$repo_root/tests/packaging/installed_game_starts.sh" \
     "$fresh_clone/home/.local/bin/zelvo3d" "$fresh_clone/shots"
 }
@@ -105,28 +90,21 @@ play_script() {
     "$fresh_clone/play-shots" 600
 }
 
-# The README's concrete tool commands (those without placeholders), with the tools on the path
-# as the README puts them there, on the fresh clone's build; the pictures and sounds they make
-# must be the committed ones.
+# The maintainers' tool commands, with the tools on the path as docs/maintaining.md puts them
+# there, on the fresh clone's build; the pictures and sounds they make must be the committed
+# ones, and nothing they write may land in the tree.
 readme_tools() {
+  (runs_as_written docs/maintaining.md tools)
   cd "$fresh_clone/zelvo3d"
-  eval "$(readme_commands "Tools")"
-  local commands
-  commands=$(grep -o '`zelvo3d-[^`]*`' README.md docs/*.md | cut -d: -f2- | tr -d '`' |
-    grep -v -E '\[|\b[A-Z]+\b|^zelvo3d-[a-z]+$' | sort -u)
-  [ -n "$commands" ] || { echo "no tool commands in the README"; return 1; }
-  while read -r command; do
-    echo "\$ $command"
-    bash -ec "$command" </dev/null >/dev/null
-  done <<<"$commands"
-  git diff --stat --exit-code -- picture picture1 sound
+  git status --porcelain --untracked-files=all -- . ':!build' | grep . && return 1
+  return 0
 }
 
 # The README's package command on the same clone; lintian must find nothing to warn of, and the
 # unpacked package must start from anywhere. Installing it with dpkg is the fresh-machine check.
 debian_package() {
   [ -d "$fresh_clone/zelvo3d" ] || git clone -q "$repo_root" "$fresh_clone/zelvo3d"
-  (runs_as_written "A Debian package")
+  (runs_as_written README.md package)
   local deb
   deb=$(ls "$fresh_clone"/zelvo3d/build/deb/zelvo3d_*_*.deb)
   lintian --fail-on error,warning --info "$deb"
@@ -144,7 +122,7 @@ leg "clang build and tests under ASan and UBSan" sanitize_tests
 leg "fuzzing the file parsers for a bounded time" fuzz_parsers
 leg "the README's install on a fresh clone" readme_install
 leg "play.sh on the fresh clone" play_script
-leg "the README's tool commands on the fresh clone" readme_tools
+leg "the maintainers' tool commands on the fresh clone" readme_tools
 leg "the Debian package" debian_package
 
 # One closing line: both builds' ctest counts, and each leg outside ctest as one check. A leg

@@ -7,7 +7,7 @@ source "$(dirname "$0")/../scripts/common.sh"
 
 install_missing "${build_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}"
 build="$repo_root/build/bench"
-configure_and_build "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DZELVO_BENCH=ON >/dev/null
+configure_and_build bench >/dev/null
 cd "$repo_root" # the benchmarks read the pictures from here, as the game does
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT

@@ -26,9 +26,8 @@ package_packages=(
   git dpkg-dev lintian desktop-file-utils appstream man-db
 )
 
-# Runs a command as root: directly when we are root, through sudo otherwise.
 as_root() {
-  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+  "$repo_root/scripts/as-root" "$@"
 }
 
 # Installs the named packages that are not installed yet; does nothing when all are there.
@@ -44,15 +43,12 @@ install_missing() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build DIR [cmake options...]: a new build folder gets Ninja; one made before,
-# for instance by the README's Installing commands, keeps the generator it was made with.
+# configure_and_build PRESET [cmake options...]: configures and builds one of the configurations
+# in CMakePresets.json, in its build folder, with any further options on top.
 configure_and_build() {
-  local dir=$1
+  local preset=$1
   shift
-  local generator=(-G Ninja)
-  [ -f "$dir/CMakeCache.txt" ] && generator=()
-  cmake -S "$repo_root" -B "$dir" "${generator[@]}" "$@"
-  cmake --build "$dir" -j "$jobs"
+  (cd "$repo_root" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" -j "$jobs")
 }
 
 # The sanitizer and fuzzer runtime of whichever clang the machine has, which Debian ships under

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The README's Installing section starts with the apt-get line a new machine needs; it must name
-# exactly the build packages play.sh and test.sh install, or a player following it would meet a
-# missing compiler, build tool or library half-way.
+# The README's packages block is the apt-get line a new machine needs; it must name exactly the
+# build packages play.sh and test.sh install, or a player following it would meet a missing
+# compiler, build tool or library half-way.
 # Usage: readme_packages_test.sh SOURCE_DIR
 set -euo pipefail
 source "$1/scripts/common.sh"
-readme=$(sed -n '/^### Installing/,/^[^ ]/{s/^    sudo apt-get install -y //p}' "$1/README.md")
-[ -n "$readme" ] || { echo "no apt-get install line under Installing in the README"; exit 1; }
+block=$("$1/scripts/doc-commands.sh" "$1/README.md" packages)
+readme=$(sed -n 's/^scripts\/as-root apt-get install -y //p' <<<"$block")
+[ -n "$readme" ] || { echo "no scripts/as-root apt-get install -y line in the README's packages block"; exit 1; }
 want=$(printf '%s\n' "${build_packages[@]}" | sort)
 have=$(tr ' ' '\n' <<<"$readme" | grep . | sort)
 if [ "$want" != "$have" ]; then
