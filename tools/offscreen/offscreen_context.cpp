@@ -30,8 +30,8 @@ bool drawsIntoItsBuffer(OffscreenContext& offscreen) {
 
 } // namespace
 
-bool openOffscreenContext(OffscreenContext& offscreen, int width, int height) {
-    OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
+bool openOffscreenContext(OffscreenContext& offscreen, int width, int height, int depthBits) {
+    OSMesaContext context = OSMesaCreateContextExt(OSMESA_RGBA, depthBits, 0, 0, nullptr);
     if (context == nullptr) {
         return false;
     }

@@ -14,10 +14,14 @@ struct OffscreenContext {
     std::vector<std::uint8_t> rgba; // width * height * 4, bottom row first
 };
 
-// Creates a context with 16 depth bits, makes it current and checks that it really draws (a
-// clear read back). False if Mesa refuses or it does not draw (said on standard error); on
+// The depth buffer's bits when a caller names none.
+constexpr int offscreenDepthBits = 16;
+
+// Creates a context with the given depth bits, makes it current and checks that it really draws
+// (a clear read back). False if Mesa refuses or it does not draw (said on standard error); on
 // success the buffer and the clear colour are as a new context has them.
-bool openOffscreenContext(OffscreenContext& offscreen, int width, int height);
+bool openOffscreenContext(OffscreenContext& offscreen, int width, int height,
+                          int depthBits = offscreenDepthBits);
 
 // Makes the context current again (after another one was).
 bool makeOffscreenCurrent(OffscreenContext& offscreen);

@@ -1,0 +1,30 @@
+// The board drawn the plain way, the reference the grouped drawing is held to: cell by cell in
+// the board pass's order, each cell under its own translation, a texture bind before every
+// surface, and shapes recorded here from their corner tables. Everything around the board (the
+// decor, the panel, the flash, the slab and the backdrop) is the game's own drawing.
+#pragma once
+
+#include "render/draw_frame.h"
+
+namespace zelvo::testing {
+
+class CellOrderDrawing final : public FrameDrawing {
+public:
+    // Records this drawing's shapes into the current context.
+    explicit CellOrderDrawing(const ContextResources& textures);
+
+    void drawScenery(const GameState& state) override { scene.drawScenery(state); }
+    void beginBoard(const GameState& state) override { scene.beginBoard(state); }
+    void beginCells(const GameState&) override {}
+    void endCells(const GameState&) override {}
+    void recordCell(const GameState& state, int row, int column, CellIndex c) override;
+    void recordNewGamePanel(const GameState& state) override { scene.recordNewGamePanel(state); }
+    void endBoard(const GameState& state) override { scene.endBoard(state); }
+    void drawHitFlash(const GameState& state) override { scene.drawHitFlash(state); }
+    void drawFarScenery(const GameState& state) override { scene.drawFarScenery(state); }
+
+private:
+    SceneDrawing scene;
+};
+
+} // namespace zelvo::testing
