@@ -1,6 +1,6 @@
 // 3D Zelvo: drop blocks on the board, close the rings, clear the Targets.
 #include "app/frame_loop.h"
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 
 namespace {
 

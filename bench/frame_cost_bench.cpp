@@ -9,7 +9,7 @@
 #include "bench_timing.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 #include "render/surface_textures.h"
 #include "render/textured_quads.h"
 

@@ -3,7 +3,7 @@
 // second, and with a window manager so that minimising takes effect.
 #include "app/frame_loop.h"
 #include "app/window.h"
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 
 #include <SDL.h>
 #include <sys/resource.h>

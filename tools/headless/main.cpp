@@ -1,5 +1,5 @@
 // Plays the game without a window, for replays, tests, benchmarks and screenshots.
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 #include "tools/headless/headless_run.h"
 
 int main(int argc, char** argv) {

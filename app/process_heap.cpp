@@ -1,4 +1,4 @@
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 
 #include <malloc.h>
 

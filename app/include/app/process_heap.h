@@ -1,4 +1,4 @@
-// How the process's heap should behave for a software OpenGL renderer.
+// How the process's heap should behave while a software OpenGL renderer draws in it.
 #pragma once
 
 namespace zelvo {
