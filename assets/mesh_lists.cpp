@@ -17,9 +17,15 @@ struct MeshListEntry {
 
 // In the order in which the lists are compiled.
 constexpr MeshListEntry meshListEntries[] = {
-    {titleTextList, MeshRole::titleText},     {keyHelpTextList, MeshRole::keyHelpText},
-    {ornamentList, MeshRole::ornament},       {targetPostList, MeshRole::targetPost},
-    {newGameTextList, MeshRole::newGameText}, {controlHintTextList, MeshRole::controlHintText},
+    {titleTextList, MeshRole::titleText},
+    {keyHelpTextList, MeshRole::keyHelpText},
+    {ornamentList, MeshRole::ornament},
+    {targetPostList, MeshRole::targetPost},
+    {newGameTextList, MeshRole::newGameText},
+    {controlHintTextList, MeshRole::controlHintText},
+    {englishKeyHelpTextList, MeshRole::englishKeyHelpText},
+    {englishNewGameTextList, MeshRole::englishNewGameText},
+    {englishControlHintTextList, MeshRole::englishControlHintText},
 };
 
 // In double, rounded to float once.

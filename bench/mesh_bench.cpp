@@ -1,4 +1,4 @@
-// What the models cost: triangles per mesh, the time to compile the six lists, and the frame
+// What the models cost: triangles per mesh, the time to compile the lists, and the frame
 // time with the shipped meshes against the four-times-finer ones at 1280x720 on the offscreen
 // Mesa renderer (llvmpipe). Run from the source folder so that the pictures load.
 #include "assets/mesh_lists.h"
@@ -25,8 +25,9 @@ QuietHost quietHost;
 
 using Clock = BenchClock;
 
-constexpr const char* meshNames[meshRoleCount] = {"title text",  "key-help text", "ornament",
-                                                  "target post", "new-game text", "control hint"};
+constexpr const char* meshNames[meshRoleCount] = {
+    "title text",   "key-help text",    "ornament",         "target post", "new-game text",
+    "control hint", "English key help", "English new game", "English hint"};
 
 std::size_t triangles(const EmbeddedMesh& mesh) {
     return mesh.indexWidth == IndexWidth::unsigned8 ? mesh.narrowFaces.size()
@@ -41,8 +42,11 @@ void printTriangles() {
         const std::size_t s = triangles(*shippedMeshes.meshes[static_cast<std::size_t>(role)]);
         const std::size_t f = triangles(*fineMeshes.meshes[static_cast<std::size_t>(role)]);
         std::printf("%-16s %10zu %10zu\n", meshNames[role], s, f);
-        shippedTotal += s;
-        fineTotal += f;
+        // The total is of the Russian set, the six a default frame draws.
+        if (role <= static_cast<int>(MeshRole::controlHintText)) {
+            shippedTotal += s;
+            fineTotal += f;
+        }
     }
     std::printf("%-16s %10zu %10zu\n\n", "all six", shippedTotal, fineTotal);
 }
@@ -101,7 +105,7 @@ int main() {
             return 1;
         }
         std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        std::printf("compile of the six lists: shipped %.2f ms, 4x finer %.2f ms\n",
+        std::printf("compile of the lists: shipped %.2f ms, 4x finer %.2f ms\n",
                     compileMilliseconds(shippedMeshes), compileMilliseconds(fineMeshes));
         closeOffscreenContext(offscreen);
     }

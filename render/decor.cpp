@@ -17,6 +17,7 @@ enum class Turn { None, Fixed, Spinning };
 
 struct DecorObject {
     unsigned int list;
+    unsigned int englishList;
     float x, y, z;
     Turn turn;
     float angle; // degrees, for a fixed turn
@@ -24,14 +25,15 @@ struct DecorObject {
 };
 
 constexpr std::array<DecorObject, 4> decorObjects{{
-    {titleTextList, 0.0f, 0.9f, -4.0f, Turn::Fixed, 10.0f, 1.0f, 0.0f},
-    {keyHelpTextList, -2.4f, 0.9f, -6.0f, Turn::None, 0.0f, 0.0f, 0.0f},
-    {controlHintTextList, 2.0f, -0.6f, -7.0f, Turn::None, 0.0f, 0.0f, 0.0f},
-    {ornamentList, 3.0f, 1.9f, -9.0f, Turn::Spinning, 0.0f, 0.0f, 1.0f},
+    {titleTextList, titleTextList, 0.0f, 0.9f, -4.0f, Turn::Fixed, 10.0f, 1.0f, 0.0f},
+    {keyHelpTextList, englishKeyHelpTextList, -2.4f, 0.9f, -6.0f, Turn::None, 0.0f, 0.0f, 0.0f},
+    {controlHintTextList, englishControlHintTextList, 2.0f, -0.6f, -7.0f, Turn::None, 0.0f, 0.0f,
+     0.0f},
+    {ornamentList, ornamentList, 3.0f, 1.9f, -9.0f, Turn::Spinning, 0.0f, 0.0f, 1.0f},
 }};
 
 void drawDecorObject(const DecorObject& object, const GameState& state,
-                     const ContextResources& textures) {
+                     const ContextResources& textures, TextLanguage language) {
     glPushMatrix();
     bindSurface(Surface::DecorText, state.textureSet, textures);
     glTranslatef(object.x, object.y, object.z);
@@ -40,16 +42,16 @@ void drawDecorObject(const DecorObject& object, const GameState& state,
     } else if (object.turn == Turn::Spinning) {
         glRotatef(ornamentTurnRate * state.decorSpin, object.axisX, object.axisY, 0.0f);
     }
-    glCallList(object.list);
+    glCallList(language == TextLanguage::en ? object.englishList : object.list);
     glPopMatrix();
 }
 
 } // namespace
 
-void drawDecor(const GameState& state, const ContextResources& textures) {
+void drawDecor(const GameState& state, const ContextResources& textures, TextLanguage language) {
     beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
-        drawDecorObject(object, state, textures);
+        drawDecorObject(object, state, textures, language);
     }
     endClosedMeshes();
 }

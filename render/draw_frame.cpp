@@ -33,7 +33,7 @@ void SceneDrawing::drawScenery(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
-    drawDecor(state, textures);
+    drawDecor(state, textures, options.language);
     farTextureSet = state.textureSet;
     recordShapeLists();
 }
@@ -54,7 +54,7 @@ void SceneDrawing::recordCell(const GameState& state, int row, int column, CellI
 }
 
 void SceneDrawing::recordNewGamePanel(const GameState& state) {
-    recordNewGameOverlay(state.textureSet, textures);
+    recordNewGameOverlay(state.textureSet, textures, options.language);
 }
 
 void SceneDrawing::endBoard(const GameState&) { glPopMatrix(); }

@@ -34,7 +34,8 @@ constexpr float plankZ = -20.0f;
 
 } // namespace
 
-void recordNewGameOverlay(int textureSet, const ContextResources& textures) {
+void recordNewGameOverlay(int textureSet, const ContextResources& textures,
+                          TextLanguage language) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(overlayX, overlayY, overlayZ);
@@ -47,7 +48,7 @@ void recordNewGameOverlay(int textureSet, const ContextResources& textures) {
     bindSurface(Surface::NewGameText, textureSet, textures);
     glTranslatef(overlayX, overlayY, overlayZ);
     beginClosedMeshes();
-    glCallList(newGameTextList);
+    glCallList(language == TextLanguage::en ? englishNewGameTextList : newGameTextList);
     endClosedMeshes();
     glPopMatrix();
 }

@@ -12,19 +12,26 @@
 namespace zelvo {
 namespace {
 
+enum class Language { both, russian, english }; // of the frames that draw the mesh
+
 struct MeshCase {
     const char* name;
     MeshRole role;
     IndexWidth width;
+    Language language;
 };
 
 constexpr MeshCase meshCases[] = {
-    {"title", MeshRole::titleText, IndexWidth::signed16},
-    {"keyHelp", MeshRole::keyHelpText, IndexWidth::signed16},
-    {"ornament", MeshRole::ornament, IndexWidth::unsigned8},
-    {"post", MeshRole::targetPost, IndexWidth::signed16},
-    {"newGame", MeshRole::newGameText, IndexWidth::signed16},
-    {"controlHint", MeshRole::controlHintText, IndexWidth::signed16},
+    {"title", MeshRole::titleText, IndexWidth::signed16, Language::both},
+    {"keyHelp", MeshRole::keyHelpText, IndexWidth::signed16, Language::russian},
+    {"ornament", MeshRole::ornament, IndexWidth::unsigned8, Language::both},
+    {"post", MeshRole::targetPost, IndexWidth::signed16, Language::both},
+    {"newGame", MeshRole::newGameText, IndexWidth::signed16, Language::russian},
+    {"controlHint", MeshRole::controlHintText, IndexWidth::signed16, Language::russian},
+    {"englishKeyHelp", MeshRole::englishKeyHelpText, IndexWidth::signed16, Language::english},
+    {"englishNewGame", MeshRole::englishNewGameText, IndexWidth::signed16, Language::english},
+    {"englishControlHint", MeshRole::englishControlHintText, IndexWidth::signed16,
+     Language::english},
 };
 
 // The list's per-axis scale, to judge faces as drawn.
@@ -69,6 +76,7 @@ protected:
     const EmbeddedMesh& mesh() const { return (*std::get<0>(GetParam()).set)[meshCase().role]; }
 };
 
+// An English panel is stored at its Russian original's scale, so only its centring holds.
 TEST_P(MeshData, IsCentredWithLargestExtentExactlyOne) {
     float low[3] = {1e9f, 1e9f, 1e9f};
     float high[3] = {-1e9f, -1e9f, -1e9f};
@@ -83,6 +91,9 @@ TEST_P(MeshData, IsCentredWithLargestExtentExactlyOne) {
     for (int a = 0; a < 3; ++a) {
         EXPECT_NEAR(low[a] + high[a], 0.0f, 2e-6f) << "axis " << a << " is not centred";
         largest = std::max(largest, high[a] - low[a]);
+    }
+    if (meshCase().language == Language::english) {
+        return;
     }
     EXPECT_EQ(largest, 1.0f);
     const int longest = static_cast<int>(std::max_element(high, high + 3) -
@@ -186,12 +197,17 @@ INSTANTIATE_TEST_SUITE_P(BothSets, MeshData,
                                             ::testing::ValuesIn(meshCases)),
                          caseName);
 
+// What one frame draws, in either language.
 TEST(MeshBudget, ShippedMeshesStayWithinTheirTriangleBudget) {
-    std::size_t total = 0;
-    for (const MeshCase& c : meshCases) {
-        total += faceCount(shippedMeshes[c.role]);
+    for (const Language language : {Language::russian, Language::english}) {
+        std::size_t total = 0;
+        for (const MeshCase& c : meshCases) {
+            total += c.language == Language::both || c.language == language
+                         ? faceCount(shippedMeshes[c.role])
+                         : 0;
+        }
+        EXPECT_LT(total, 15000u) << (language == Language::russian ? "Russian" : "English");
     }
-    EXPECT_LT(total, 15000u);
     EXPECT_LT(faceCount(shippedMeshes[MeshRole::targetPost]), 1000u);
     EXPECT_EQ(faceCount(shippedMeshes[MeshRole::ornament]), 48u);
 }

@@ -116,5 +116,46 @@ INSTANTIATE_TEST_SUITE_P(EveryList, MeshExtents,
                                     std::get<1>(info.param).name;
                          });
 
+struct Translation {
+    const char* name;
+    unsigned int original;
+    unsigned int english;
+};
+
+const Translation translations[] = {
+    {"keyHelp", keyHelpTextList, englishKeyHelpTextList},
+    {"newGame", newGameTextList, englishNewGameTextList},
+    {"controlHint", controlHintTextList, englishControlHintTextList},
+};
+
+// An English panel stands where its original stands: the same centre on every axis and the
+// same depth; its width and height follow its own words.
+TEST(TranslatedExtents, ShareTheOriginalsCentreAndDepth) {
+    OffscreenContext offscreen;
+    ASSERT_TRUE(openOffscreenContext(offscreen, viewportSide, viewportSide));
+    glViewport(0, 0, viewportSide, viewportSide);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-half, half, -half, half, -half, half);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    compileMeshLists();
+    for (const Translation& t : translations) {
+        SCOPED_TRACE(t.name);
+        const std::array<AxisSpan, 3> original = measuredSpan(t.original);
+        const std::array<AxisSpan, 3> english = measuredSpan(t.english);
+        const double width = original[0].high - original[0].low;
+        for (std::size_t a = 0; a < 3; ++a) {
+            EXPECT_NEAR(english[a].low + english[a].high, original[a].low + original[a].high,
+                        0.01 * width)
+                << "centre on axis " << a;
+        }
+        EXPECT_NEAR(english[2].high - english[2].low, original[2].high - original[2].low,
+                    0.001 * width);
+        EXPECT_GT(english[0].high - english[0].low, 0.5 * width) << "the lettering is there";
+    }
+    closeOffscreenContext(offscreen);
+}
+
 } // namespace
 } // namespace zelvo

@@ -10,8 +10,10 @@
 namespace zelvo {
 namespace {
 
-constexpr unsigned int meshListNumbers[] = {titleTextList,  keyHelpTextList, ornamentList,
-                                            targetPostList, newGameTextList, controlHintTextList};
+constexpr unsigned int meshListNumbers[] = {
+    titleTextList,          keyHelpTextList,        ornamentList,
+    targetPostList,         newGameTextList,        controlHintTextList,
+    englishKeyHelpTextList, englishNewGameTextList, englishControlHintTextList};
 
 constexpr int side = 96;
 

@@ -1,6 +1,7 @@
 // Each lettered list, drawn face-on, has the silhouette of its lines as FreeType itself renders
 // them in the same faces, stretched as the list stretches them: glyph by glyph, so that one
-// wrong letter or a mirrored line fails.
+// wrong letter or a mirrored line fails. An English panel is held to its Russian original's
+// scale and line spacing, with its lettering centred where the original's is.
 #include "assets/mesh_lists.h"
 #include "tools/meshgen/mesh_catalogue.h"
 #include "tools/meshgen/text_mesh.h"
@@ -27,6 +28,7 @@ struct ListPlacement {
 
 struct ExpectedText {
     const char* meshName;
+    const char* originalName; // the panel whose size it takes; its own name for an original
     MeshRole role;
     unsigned int list;
     ListPlacement placement; // x and y of the list's vertex transform
@@ -34,26 +36,54 @@ struct ExpectedText {
 };
 
 const ExpectedText expectedTexts[] = {
-    {"titleText", MeshRole::titleText, titleTextList, {{1.5, 2.2}, {0.0, 0.2}}, {"Zelvo 3D"}},
+    {"titleText",
+     "titleText",
+     MeshRole::titleText,
+     titleTextList,
+     {{1.5, 2.2}, {0.0, 0.2}},
+     {"Zelvo 3D"}},
     {"keyHelpText",
+     "keyHelpText",
      MeshRole::keyHelpText,
      keyHelpTextList,
      {{1.0, 1.0}, {0.0, 0.0}},
      {"Кнопки", "\"O\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз", "\"Y\" - цвет",
       "\"D\" - новая игра", "\"M\" - игра программы", "\"N\" - доска + -"}},
     {"controlHintText",
+     "controlHintText",
      MeshRole::controlHintText,
      controlHintTextList,
      {{1.1, 1.6}, {0.5, 1.4}},
      {"Управление \"стрелками\"", "Выбор \"T\""}},
     {"newGameText",
+     "newGameText",
      MeshRole::newGameText,
      newGameTextList,
      {{1 / 1.4, 1 / 1.4}, {0.0, 0.0}},
      {"Новая игра", "\"1\" - обычная", "\"2\" - fram", "\"3\" - drox", "\"4\" - unise"}},
+    {"englishKeyHelpText",
+     "keyHelpText",
+     MeshRole::englishKeyHelpText,
+     englishKeyHelpTextList,
+     {{1.0, 1.0}, {0.0, 0.0}},
+     {"Keys", "\"O\" \"P\" - left right", "\"I\" \"K\" - up down", "\"Y\" - colour",
+      "\"D\" - new game", "\"M\" - computer plays", "\"N\" - board + -"}},
+    {"englishControlHintText",
+     "controlHintText",
+     MeshRole::englishControlHintText,
+     englishControlHintTextList,
+     {{1.1, 1.6}, {0.5, 1.4}},
+     {"Steer with the \"arrows\"", "Select \"T\""}},
+    {"englishNewGameText",
+     "newGameText",
+     MeshRole::englishNewGameText,
+     englishNewGameTextList,
+     {{1 / 1.4, 1 / 1.4}, {0.0, 0.0}},
+     {"New game", "\"1\" - normal", "\"2\" - fram", "\"3\" - drox", "\"4\" - unise"}},
 };
 
-constexpr double pixelsPerEm = 96.0;
+// Fine enough that the thinnest strokes (i, l, r) are many pixels wide.
+constexpr double pixelsPerEm = 192.0;
 constexpr double marginPixels = 12.0;
 constexpr double glyphOverlapNeeded = 0.9;
 
@@ -67,6 +97,22 @@ const TextPanel& generatorPanel(const std::string& name) {
     }
     throw std::runtime_error("no panel " + name);
 }
+
+GeneratedMesh generatedMesh(const FontLibrary& fonts, const std::string& name) {
+    for (const TranslatedPanel& panel : translatedPanels()) {
+        if (panel.meshName == name) {
+            return buildTranslatedMesh(fonts, panel, 1);
+        }
+    }
+    return buildTextMesh(fonts, generatorPanel(name), 1);
+}
+
+// How the list stores ems: stored = em * unitsPerEm * scale + offset, per axis.
+struct EmPlacement {
+    Vec2 unitsPerEm;
+    double scale[2];
+    double offset[2];
+};
 
 struct Mask {
     int width = 0;
@@ -127,25 +173,23 @@ Mask renderWithFreeType(const FontLibrary& fonts, const TextLayout& layout, cons
 }
 
 // The list drawn face-on in plain white, with an orthographic view that puts each em where
-// FreeType put it. The generator reports how it placed ems in the stored coordinates.
-Mask renderList(const ExpectedText& text, const GeneratedMesh& generated, Vec2 unitsPerEm,
-                const Frame& frame) {
+// FreeType put it.
+Mask renderList(const ExpectedText& text, const EmPlacement& ems, const Frame& frame) {
     OffscreenContext offscreen;
     EXPECT_TRUE(openOffscreenContext(offscreen, frame.width, frame.height));
     compileMeshLists();
     double low[2];
     double high[2];
-    const double ems[2][2] = {{frame.originX, frame.originX + frame.width / frame.pixelsPerEmX},
-                              {frame.originY, frame.originY + frame.height / frame.pixelsPerEmY}};
-    const double units[2] = {unitsPerEm.x, unitsPerEm.y};
+    const double span[2][2] = {{frame.originX, frame.originX + frame.width / frame.pixelsPerEmX},
+                               {frame.originY, frame.originY + frame.height / frame.pixelsPerEmY}};
+    const double units[2] = {ems.unitsPerEm.x, ems.unitsPerEm.y};
     for (std::size_t a = 0; a < 2; ++a) {
         auto drawn = [&](double em) {
-            const double stored =
-                em * units[a] * generated.storedScale[a] + generated.storedOffset[a];
+            const double stored = em * units[a] * ems.scale[a] + ems.offset[a];
             return stored * text.placement.factor[a] + text.placement.offset[a];
         };
-        low[a] = drawn(ems[a][0]);
-        high[a] = drawn(ems[a][1]);
+        low[a] = drawn(span[a][0]);
+        high[a] = drawn(span[a][1]);
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -225,30 +269,52 @@ protected:
     // FreeType's rendering of `lines` set as the panel sets its lines, against the list.
     Overlap compare(const std::vector<std::string>& lines, bool mirror) {
         const ExpectedText& text = GetParam();
-        const TextPanel& panel = generatorPanel(text.meshName);
-        const GeneratedMesh generated = buildTextMesh(*fonts, panel, 1);
+        const TextPanel& original = generatorPanel(text.originalName);
+        const GeneratedMesh generated = generatedMesh(*fonts, text.meshName);
         // The shipped arrays are the ones the generator makes now.
         const EmbeddedMesh& shipped = shippedMeshes[text.role];
         EXPECT_EQ(shipped.vertices.size(), generated.vertices.size());
         EXPECT_EQ(shipped.vertices[0].x, generated.vertices[0][0]);
 
-        std::vector<TextLine> expected = panel.lines;
+        std::vector<TextLine> expected = original.lines;
         EXPECT_EQ(expected.size(), lines.size());
         expected.resize(lines.size(), expected.back());
         for (std::size_t i = 0; i < lines.size(); ++i) {
             expected[i].text = lines[i];
         }
-        // Set with the panel's own line spacing, and stretched as the panel is.
-        const TextLayout layout =
-            layoutText(*fonts, expected, panel.alignment, panelBaselineStep(*fonts, panel));
-        const Vec2 unitsPerEm = displayUnitsPerEm(*fonts, panel);
-        const Frame frame = frameFor(layout, expected, unitsPerEm.y / unitsPerEm.x);
+        // Set with the original's line spacing, and stretched as the original is.
+        const double step = panelBaselineStep(*fonts, original);
+        const TextLayout layout = layoutText(*fonts, expected, original.alignment, step);
+        const EmPlacement ems = placementFor(text, original, layout, step);
+        const Frame frame = frameFor(layout, expected, ems.unitsPerEm.y / ems.unitsPerEm.x);
         const Mask reference = renderWithFreeType(*fonts, layout, frame);
-        const Mask drawn = renderList(text, generated, unitsPerEm, frame);
+        const Mask drawn = renderList(text, ems, frame);
         if (!mirror && lines == text.lines) {
             savePair(reference, drawn, text.meshName);
         }
         return glyphOverlap(reference, mirror ? mirrored(drawn) : drawn, layout, expected, frame);
+    }
+
+    // The original's own generated mesh says how it stores ems. A translation takes its scale,
+    // and its lettering's centre lies on the original's.
+    static EmPlacement placementFor(const ExpectedText& text, const TextPanel& original,
+                                    const TextLayout& layout, double step) {
+        const GeneratedMesh own = buildTextMesh(*fonts, original, 1);
+        EmPlacement ems{displayUnitsPerEm(*fonts, original),
+                        {own.storedScale[0], own.storedScale[1]},
+                        {own.storedOffset[0], own.storedOffset[1]}};
+        const InkBox from =
+            inkBox(*fonts, layoutText(*fonts, original.lines, original.alignment, step));
+        const InkBox to = inkBox(*fonts, layout);
+        const double shift[2] = {0.5 * (from.left + from.right - to.left - to.right),
+                                 0.5 * (from.bottom + from.top - to.bottom - to.top)};
+        const double units[2] = {ems.unitsPerEm.x, ems.unitsPerEm.y};
+        if (std::string(text.meshName) != text.originalName) {
+            for (std::size_t a = 0; a < 2; ++a) {
+                ems.offset[a] += shift[a] * units[a] * ems.scale[a];
+            }
+        }
+        return ems;
     }
 
     static Frame frameFor(const TextLayout& layout, const std::vector<TextLine>& lines,
@@ -307,7 +373,8 @@ TEST_P(TextSilhouette, AMisspeltLineFails) {
     std::vector<std::string> lines = GetParam().lines;
     std::string& first = lines.front();
     const std::pair<const char*, const char*> swaps[] = {
-        {"Zelvo", "Zelva"}, {"Кнопки", "Кнопка"}, {"Управление", "Управлепие"}, {"Новая", "Новоя"}};
+        {"Zelvo", "Zelva"}, {"Кнопки", "Кнопка"}, {"Управление", "Управлепие"}, {"Новая", "Новоя"},
+        {"Keys", "Kays"},   {"Steer", "Stear"},   {"New game", "Now game"}};
     for (const auto& [from, to] : swaps) {
         if (const auto at = first.find(from); at != std::string::npos) {
             first.replace(at, std::string(from).size(), to);

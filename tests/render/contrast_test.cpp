@@ -3,7 +3,7 @@
 // the control hint from the backdrop. Contrast is the ratio of relative luminances
 // (L1 + 0.05) / (L2 + 0.05), as for text on screens; 3:1 is the floor for large lettering.
 // Each text's pixels are those that change when its list is emptied, and what lies behind them is
-// read from that second frame.
+// read from that second frame. With the English panels chosen, the English lists are what shows.
 #include "assets/mesh_lists.h"
 #include "shipped_scene.h"
 
@@ -27,13 +27,21 @@ struct Lettering {
     const char* name;
     unsigned int list;
     bool onPanel; // the new-game panel is up
+    TextLanguage language;
 };
 
+constexpr TextLanguage ru = TextLanguage::ru;
+constexpr TextLanguage en = TextLanguage::en;
+
 const Lettering letterings[] = {
-    {"newGameText", newGameTextList, true},
-    {"title", titleTextList, false},
-    {"keyHelp", keyHelpTextList, false},
-    {"controlHint", controlHintTextList, false},
+    {"newGameText", newGameTextList, true, ru},
+    {"title", titleTextList, false, ru},
+    {"keyHelp", keyHelpTextList, false, ru},
+    {"controlHint", controlHintTextList, false, ru},
+    {"englishNewGameText", englishNewGameTextList, true, en},
+    {"englishTitle", titleTextList, false, en},
+    {"englishKeyHelp", englishKeyHelpTextList, false, en},
+    {"englishControlHint", englishControlHintTextList, false, en},
 };
 
 struct Case {
@@ -76,9 +84,11 @@ protected:
     }
     void TearDown() override { closeOffscreenContext(offscreen); }
 
-    std::vector<Rgb8> frame(const GameState& start) {
+    std::vector<Rgb8> frame(const GameState& start, TextLanguage language) {
         *state = start;
-        playFrames(offscreen, *state, RenderOptions{}, 1);
+        RenderOptions options;
+        options.language = language;
+        playFrames(offscreen, *state, options, 1);
         std::vector<Rgb8> pixels(offscreen.rgba.size() / 4);
         for (std::size_t i = 0; i < pixels.size(); ++i) {
             pixels[i] = pixelAt(offscreen, i);
@@ -95,10 +105,10 @@ TEST_P(LetteringContrast, StandsOutFromWhatLiesBehindIt) {
         state->level = 0;
     }
     const GameState start = *state;
-    const std::vector<Rgb8> with = frame(start);
+    const std::vector<Rgb8> with = frame(start, c.lettering.language);
     glNewList(c.lettering.list, GL_COMPILE);
     glEndList();
-    const std::vector<Rgb8> without = frame(start);
+    const std::vector<Rgb8> without = frame(start, c.lettering.language);
     std::vector<double> text;
     std::vector<double> behind;
     for (std::size_t i = 0; i < with.size(); ++i) {
@@ -115,6 +125,24 @@ TEST_P(LetteringContrast, StandsOutFromWhatLiesBehindIt) {
                 c.textureSet, c.lettering.name, lText, lBehind, ratio, text.size());
     RecordProperty("contrast", std::to_string(ratio));
     EXPECT_GE(ratio, contrastNeeded);
+}
+
+// The other language's lists are not drawn at all: emptying them changes no pixel.
+TEST_P(LetteringContrast, TheOtherLanguagesPanelsStayOut) {
+    const Case& c = GetParam();
+    if (c.lettering.list == titleTextList) {
+        return; // one title for both
+    }
+    const TextLanguage other = c.lettering.language == ru ? en : ru;
+    state->textureSet = c.textureSet;
+    state->regenPending = 1;
+    state->level = 0;
+    const GameState start = *state;
+    const std::vector<Rgb8> with = frame(start, other);
+    glNewList(c.lettering.list, GL_COMPILE);
+    glEndList();
+    const std::vector<Rgb8> without = frame(start, other);
+    EXPECT_TRUE(with == without);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySet, LetteringContrast, ::testing::ValuesIn(allCases()),

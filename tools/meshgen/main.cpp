@@ -1,4 +1,4 @@
-// Writes the six mesh sources and the set source for assets/meshdata, and prints each mesh's
+// Writes the mesh sources and the set source for assets/meshdata, and prints each mesh's
 // size. The build runs it; see --help.
 #include "tools/command_line/command_line.h"
 #include "tools/meshgen/mesh_catalogue.h"
@@ -17,9 +17,10 @@ constexpr zelvo::cli::Usage usage{
     "zelvo3d-meshgen",
     R"(Usage: zelvo3d-meshgen --fonts DIR --detail N --set NAME --namespace NS --out DIR
 
-Cuts the lettering of the title and the text panels from the DejaVu fonts, turns the target
-post and builds the ornament, and writes each mesh as a C++ source into the folder --out. The
-build runs it for the game's meshes and for the four-times-finer set the tests measure.
+Cuts the lettering of the title and the text panels (in Russian and in English) from the
+DejaVu fonts, turns the target post and builds the ornament, and writes each mesh as a C++
+source into the folder --out. The build runs it for the game's meshes and for the
+four-times-finer set the tests measure.
 
   --fonts DIR       the folder of DejaVuSans.ttf and its bold, oblique and condensed faces
   --detail N        how finely curves are flattened, 1..16 (1: what the game ships)

@@ -63,6 +63,11 @@ void MeshBuilder::triangle(Corner a, Corner b, Corner c, Vec3 outward) {
 
 GeneratedMesh MeshBuilder::finish(const std::string& name, Vec3 listFactors, bool ownTexCoords,
                                   bool narrowIndices) const {
+    return finish(name, listFactors, ownTexCoords, narrowIndices, 0.0);
+}
+
+GeneratedMesh MeshBuilder::finish(const std::string& name, Vec3 listFactors, bool ownTexCoords,
+                                  bool narrowIndices, double extent) const {
     GeneratedMesh mesh;
     mesh.name = name;
     mesh.narrowIndices = narrowIndices;
@@ -76,7 +81,9 @@ GeneratedMesh MeshBuilder::finish(const std::string& name, Vec3 listFactors, boo
             high[axis] = std::max(high[axis], stored[axis]);
         }
     }
-    const double extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    if (extent <= 0.0) {
+        extent = std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]});
+    }
     for (int axis = 0; axis < 3; ++axis) {
         const auto a = static_cast<std::size_t>(axis);
         mesh.storedScale[a] = 1.0 / (factors[axis] * extent);

@@ -65,6 +65,10 @@ public:
     // exactly 1. texCoords empty means the mesh indexes the shared table.
     GeneratedMesh finish(const std::string& name, Vec3 listFactors, bool ownTexCoords,
                          bool narrowIndices) const;
+    // The same, but a positive extent becomes 1 instead of the model's own largest stored
+    // extent: for a model drawn at another's scale.
+    GeneratedMesh finish(const std::string& name, Vec3 listFactors, bool ownTexCoords,
+                         bool narrowIndices, double extent) const;
 
 private:
     std::vector<Vec3> positions;

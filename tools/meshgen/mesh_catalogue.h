@@ -1,4 +1,4 @@
-// The six models of the game, generated for one detail level.
+// The models of the game, generated for one detail level.
 #pragma once
 
 #include "glyph_outline.h"
@@ -18,7 +18,8 @@ struct CatalogueEntry {
     std::string fileStem; // the generated source is <fileStem>.cpp
 };
 
-// In MeshRole order: title, key help, ornament, post, new-game text, control hint.
+// In MeshRole order: title, key help, ornament, post, new-game text, control hint, then the
+// English key help, new-game text and control hint.
 std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail);
 
 } // namespace zelvo::meshgen

@@ -64,6 +64,43 @@ const std::vector<TextPanel>& textPanels() {
     return panels;
 }
 
+const std::vector<TranslatedPanel>& translatedPanels() {
+    static const std::vector<TranslatedPanel> panels = {
+        {"englishKeyHelpText",
+         "keyHelpText",
+         {"Keys", "\"O\" \"P\" - left right", "\"I\" \"K\" - up down", "\"Y\" - colour",
+          "\"D\" - new game", "\"M\" - computer plays", "\"N\" - board + -"}},
+        {"englishControlHintText",
+         "controlHintText",
+         {"Steer with the \"arrows\"", "Select \"T\""}},
+        {"englishNewGameText",
+         "newGameText",
+         {"New game", "\"1\" - normal", "\"2\" - fram", "\"3\" - drox", "\"4\" - unise"}},
+    };
+    return panels;
+}
+
+const TextPanel& textPanelNamed(const std::string& meshName) {
+    for (const TextPanel& panel : textPanels()) {
+        if (panel.meshName == meshName) {
+            return panel;
+        }
+    }
+    throw std::runtime_error("no text panel " + meshName);
+}
+
+TextPanel translatedLines(const TranslatedPanel& translation) {
+    TextPanel panel = textPanelNamed(translation.originalName);
+    if (translation.lines.size() != panel.lines.size()) {
+        throw std::runtime_error(translation.meshName + " has not as many lines as its original");
+    }
+    panel.meshName = translation.meshName;
+    for (std::size_t i = 0; i < panel.lines.size(); ++i) {
+        panel.lines[i].text = translation.lines[i];
+    }
+    return panel;
+}
+
 std::vector<char32_t> decodeUtf8(const std::string& text) {
     std::vector<char32_t> out;
     for (std::size_t i = 0; i < text.size();) {

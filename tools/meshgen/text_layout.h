@@ -38,6 +38,23 @@ struct TextPanel {
 // Title, key help, control hint and new-game text.
 const std::vector<TextPanel>& textPanels();
 
+// A panel's lines in another language. Each line takes the face and size of the original's line
+// in its place, the lettering the original's letter size and line spacing, and the whole is
+// centred where the original is; only the widths follow the words.
+struct TranslatedPanel {
+    std::string meshName;
+    std::string originalName; // the meshName of the panel it translates
+    std::vector<std::string> lines;
+};
+
+// The key help, control hint and new-game text in English.
+const std::vector<TranslatedPanel>& translatedPanels();
+
+const TextPanel& textPanelNamed(const std::string& meshName); // throws when there is none
+
+// The original panel with the translation's lines in place of its own.
+TextPanel translatedLines(const TranslatedPanel& translation);
+
 struct PlacedGlyph {
     FontRole font;
     unsigned int glyphIndex;

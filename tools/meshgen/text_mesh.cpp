@@ -125,9 +125,11 @@ Vec2 displayUnitsPerEm(const FontLibrary& fonts, const TextPanel& panel) {
     return {panel.drawnSize.x / ink.width(), panel.drawnSize.y / ink.height()};
 }
 
-GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail) {
-    const TextLayout layout = layoutPanel(fonts, panel);
-    const Vec2 unitsPerEm = displayUnitsPerEm(fonts, panel);
+namespace {
+
+// The lettering of `layout`, ems taken to world units at unitsPerEm.
+MeshBuilder letter(const FontLibrary& fonts, const TextPanel& panel, const TextLayout& layout,
+                   Vec2 unitsPerEm, int detail) {
     const Flattening flattening{panel.tolerancePixels / pixelsPerUnitAt(panel.viewDistance),
                                 detail};
     MeshBuilder mesh;
@@ -151,7 +153,29 @@ GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, in
             extruder.walls(contour);
         }
     }
+    return mesh;
+}
+
+} // namespace
+
+GeneratedMesh buildTextMesh(const FontLibrary& fonts, const TextPanel& panel, int detail) {
+    const MeshBuilder mesh =
+        letter(fonts, panel, layoutPanel(fonts, panel), displayUnitsPerEm(fonts, panel), detail);
     return mesh.finish(panel.meshName, panel.listFactors, false, false);
+}
+
+GeneratedMesh buildTranslatedMesh(const FontLibrary& fonts, const TranslatedPanel& translation,
+                                  int detail) {
+    const TextPanel& original = textPanelNamed(translation.originalName);
+    const TextPanel panel = translatedLines(translation);
+    const TextLayout layout =
+        layoutText(fonts, panel.lines, panel.alignment, panelBaselineStep(fonts, original));
+    const MeshBuilder mesh =
+        letter(fonts, panel, layout, displayUnitsPerEm(fonts, original), detail);
+    // The stored scale the original's own extent gave it, so that both draw at one size.
+    const double extent =
+        1.0 / (buildTextMesh(fonts, original, detail).storedScale[0] * original.listFactors.x);
+    return mesh.finish(panel.meshName, panel.listFactors, false, false, extent);
 }
 
 } // namespace zelvo::meshgen

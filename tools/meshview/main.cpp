@@ -36,9 +36,15 @@ struct Shot {
 };
 
 constexpr Shot shots[] = {
-    {"title_text", titleTextList},      {"key_help_text", keyHelpTextList},
-    {"ornament", ornamentList},         {"target_post", targetPostList},
-    {"new_game_text", newGameTextList}, {"control_hint_text", controlHintTextList},
+    {"title_text", titleTextList},
+    {"key_help_text", keyHelpTextList},
+    {"ornament", ornamentList},
+    {"target_post", targetPostList},
+    {"new_game_text", newGameTextList},
+    {"control_hint_text", controlHintTextList},
+    {"english_key_help_text", englishKeyHelpTextList},
+    {"english_new_game_text", englishNewGameTextList},
+    {"english_control_hint_text", englishControlHintTextList},
 };
 
 int writeShots(const std::string& folder) {

@@ -25,9 +25,15 @@ struct ListView {
 };
 
 constexpr ListView listViews[] = {
-    {titleTextList, 2.2f, 0.0f, 0.2f, 0.0f},   {keyHelpTextList, 1.6f, 0.0f, 0.0f, 0.0f},
-    {ornamentList, 1.5f, 0.0f, 0.0f, 0.0f},    {targetPostList, 6.5f, 0.5f, 1.6f, 0.5f},
-    {newGameTextList, 1.1f, 0.0f, 0.0f, 0.0f}, {controlHintTextList, 1.6f, 0.5f, 1.4f, 0.5f},
+    {titleTextList, 2.2f, 0.0f, 0.2f, 0.0f},
+    {keyHelpTextList, 1.6f, 0.0f, 0.0f, 0.0f},
+    {ornamentList, 1.5f, 0.0f, 0.0f, 0.0f},
+    {targetPostList, 6.5f, 0.5f, 1.6f, 0.5f},
+    {newGameTextList, 1.1f, 0.0f, 0.0f, 0.0f},
+    {controlHintTextList, 1.6f, 0.5f, 1.4f, 0.5f},
+    {englishKeyHelpTextList, 1.6f, 0.0f, 0.0f, 0.0f},
+    {englishNewGameTextList, 1.1f, 0.0f, 0.0f, 0.0f},
+    {englishControlHintTextList, 1.6f, 0.5f, 1.4f, 0.5f},
 };
 
 } // namespace

@@ -15,6 +15,9 @@ constexpr unsigned int ornamentList = 14;
 constexpr unsigned int controlHintTextList = 16;
 constexpr unsigned int targetPostList = 18;
 constexpr unsigned int newGameTextList = 23;
+constexpr unsigned int englishKeyHelpTextList = 43;
+constexpr unsigned int englishNewGameTextList = 44;
+constexpr unsigned int englishControlHintTextList = 45;
 
 // Recorded in every frame.
 constexpr unsigned int floorTileList = 1;
@@ -23,10 +26,20 @@ constexpr unsigned int cubeList = 34;
 constexpr unsigned int plankList = 35;
 constexpr unsigned int tiltedCubeList = 36;
 
-constexpr std::array<unsigned int, 11> everyListNumber{
-    titleTextList,  keyHelpTextList, ornamentList,  controlHintTextList,
-    targetPostList, newGameTextList, floorTileList, slabList,
-    cubeList,       plankList,       tiltedCubeList};
+constexpr std::array<unsigned int, 14> everyListNumber{titleTextList,
+                                                       keyHelpTextList,
+                                                       ornamentList,
+                                                       controlHintTextList,
+                                                       targetPostList,
+                                                       newGameTextList,
+                                                       englishKeyHelpTextList,
+                                                       englishNewGameTextList,
+                                                       englishControlHintTextList,
+                                                       floorTileList,
+                                                       slabList,
+                                                       cubeList,
+                                                       plankList,
+                                                       tiltedCubeList};
 
 constexpr bool allDistinct(std::array<unsigned int, everyListNumber.size()> numbers) {
     std::sort(numbers.begin(), numbers.end());

@@ -6,7 +6,7 @@
 
 namespace zelvo {
 
-// Compiles the six mesh lists into the current context; draws nothing.
+// Compiles the mesh lists into the current context; draws nothing.
 void compileMeshLists();
 
 // The same from another set of meshes (the finer one, when measuring what the shipped set loses).

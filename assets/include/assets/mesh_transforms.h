@@ -25,14 +25,23 @@ struct MeshTransform {
 constexpr AxisTransform keepAxis{1.0, 0.0, false};
 constexpr AxisTransform shrinkAxis{1.4, 0.0, true};
 
+// A translated panel is drawn as its original is.
+constexpr MeshTransform keyHelpTransform{keepAxis, keepAxis, {0.5, 0.0, false}};
+constexpr MeshTransform newGameTransform{shrinkAxis, shrinkAxis, shrinkAxis};
+constexpr MeshTransform controlHintTransform{
+    {1.1, 0.5, false}, {1.6, 1.4, false}, {1.1, 0.5, false}};
+
 // Indexed by MeshRole.
 constexpr std::array<MeshTransform, meshRoleCount> meshTransforms{{
     {{1.5, 0.0, false}, {2.2, 0.2, false}, {4.5, 0.0, false}}, // titleText
-    {keepAxis, keepAxis, {0.5, 0.0, false}},                   // keyHelpText
+    keyHelpTransform,                                          // keyHelpText
     {keepAxis, keepAxis, keepAxis},                            // ornament
     {{1.4, 0.5, false}, {5.0, 1.6, false}, {1.4, 0.5, false}}, // targetPost
-    {shrinkAxis, shrinkAxis, shrinkAxis},                      // newGameText
-    {{1.1, 0.5, false}, {1.6, 1.4, false}, {1.1, 0.5, false}}, // controlHintText
+    newGameTransform,                                          // newGameText
+    controlHintTransform,                                      // controlHintText
+    keyHelpTransform,                                          // englishKeyHelpText
+    newGameTransform,                                          // englishNewGameText
+    controlHintTransform,                                      // englishControlHintText
 }};
 
 constexpr const MeshTransform& meshTransform(MeshRole role) {

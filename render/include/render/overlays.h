@@ -2,6 +2,8 @@
 // new-game panel while a new board is due.
 #pragma once
 
+#include "render_options.h"
+
 #include "assets/context_resources.h"
 #include "game/game_state.h"
 
@@ -9,7 +11,7 @@ namespace zelvo {
 
 // Recorded at the end of the board list, just before the new board is dealt, so the frame that
 // deals it still shows the old board under the panel. Sets its own matrix.
-void recordNewGameOverlay(int textureSet, const ContextResources& textures);
+void recordNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language);
 
 // From the eye-space identity: draws the plank while hitFlash runs.
 void drawHitFlash(const GameState& state, const ContextResources& textures);

@@ -1,4 +1,4 @@
-// The six models as one set. The build generates two sets from the same tables: the shipped one
+// The models as one set. The build generates two sets from the same tables: the shipped one
 // and one tessellated four times finer, which exists only to measure what the coarser one loses.
 #pragma once
 
@@ -8,8 +8,19 @@
 
 namespace zelvo {
 
-enum class MeshRole { titleText, keyHelpText, ornament, targetPost, newGameText, controlHintText };
-constexpr int meshRoleCount = 6;
+// The English panels say what the three Russian ones before them say, in the same letters.
+enum class MeshRole {
+    titleText,
+    keyHelpText,
+    ornament,
+    targetPost,
+    newGameText,
+    controlHintText,
+    englishKeyHelpText,
+    englishNewGameText,
+    englishControlHintText,
+};
+constexpr int meshRoleCount = 9;
 
 struct MeshSet {
     std::array<const EmbeddedMesh*, meshRoleCount> meshes; // indexed by MeshRole
