@@ -38,7 +38,7 @@ bool toggleFullscreen(FrameLoop& loop) {
 // window's board.
 void runSoundStep(FrameLoop& loop) {
     GameState& state = *loop.state;
-    handleSoundKeys(state, loop.settings);
+    handleSoundKeys(state, loop.settings, loop.store);
     pauseSound(!state.isActive);
     if (state.events.count > 0) {
         playFrameSounds(state.events);
@@ -139,8 +139,8 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
 }
 
 int runGame(GameState& state) {
-    const Settings settings = loadSettings();
     FrameLoop loop;
+    const Settings settings = loop.store.load();
     if (!startGame(loop, state, renderOptionsFrom(settings))) {
         return endGame(loop);
     }

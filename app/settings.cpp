@@ -1,8 +1,11 @@
 #include "app/settings.h"
 
+#include "settings_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace zelvo {
 
@@ -107,6 +110,7 @@ const char* choiceWord(Choice choice, const ChoiceWords& words) {
 enum class OptionKind { onOff, volume, backdrop, keys, language, fullscreen };
 
 struct Option {
+    SettingsOption name;
     std::string_view key;
     OptionKind kind;
     bool Settings::*onOff;
@@ -115,19 +119,34 @@ struct Option {
 
 // Every option of the file, in the order they are written.
 constexpr Option options[] = {
-    {"effects", OptionKind::onOff, &Settings::effects, nullptr},
-    {"effects_volume", OptionKind::volume, nullptr, &Settings::effectsVolume},
-    {"music", OptionKind::onOff, &Settings::music, nullptr},
-    {"music_volume", OptionKind::volume, nullptr, &Settings::musicVolume},
-    {"rumble", OptionKind::onOff, &Settings::rumble, nullptr},
-    {"backdrop", OptionKind::backdrop, nullptr, nullptr},
-    {"guide", OptionKind::onOff, &Settings::guide, nullptr},
-    {"keys", OptionKind::keys, nullptr, nullptr},
-    {"counter", OptionKind::onOff, &Settings::counter, nullptr},
-    {"language", OptionKind::language, nullptr, nullptr},
-    {"fullscreen", OptionKind::fullscreen, nullptr, nullptr},
-    {"smooth_edges", OptionKind::onOff, &Settings::smoothEdges, nullptr},
+    {SettingsOption::effects, "effects", OptionKind::onOff, &Settings::effects, nullptr},
+    {SettingsOption::effectsVolume, "effects_volume", OptionKind::volume, nullptr,
+     &Settings::effectsVolume},
+    {SettingsOption::music, "music", OptionKind::onOff, &Settings::music, nullptr},
+    {SettingsOption::musicVolume, "music_volume", OptionKind::volume, nullptr,
+     &Settings::musicVolume},
+    {SettingsOption::rumble, "rumble", OptionKind::onOff, &Settings::rumble, nullptr},
+    {SettingsOption::backdrop, "backdrop", OptionKind::backdrop, nullptr, nullptr},
+    {SettingsOption::guide, "guide", OptionKind::onOff, &Settings::guide, nullptr},
+    {SettingsOption::keys, "keys", OptionKind::keys, nullptr, nullptr},
+    {SettingsOption::counter, "counter", OptionKind::onOff, &Settings::counter, nullptr},
+    {SettingsOption::language, "language", OptionKind::language, nullptr, nullptr},
+    {SettingsOption::fullscreen, "fullscreen", OptionKind::fullscreen, nullptr, nullptr},
+    {SettingsOption::smoothEdges, "smooth_edges", OptionKind::onOff, &Settings::smoothEdges,
+     nullptr},
 };
+
+static_assert(std::size(options) == settingsOptionCount);
+
+constexpr bool tableFollowsTheNames() {
+    for (std::size_t i = 0; i < std::size(options); ++i) {
+        if (static_cast<std::size_t>(options[i].name) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(tableFollowsTheNames(), "the table lists the options in SettingsOption's order");
 
 bool applyOption(const Option& option, std::string_view value, Settings& settings) {
     switch (option.kind) {
@@ -152,43 +171,102 @@ bool isSkipped(std::string_view line) {
            (line.front() == '[' && line.back() == ']');
 }
 
-// True when the line is blank, a comment, a header or an option understood.
-bool parseLine(std::string_view line, Settings& settings) {
-    line = trimmed(line);
-    if (isSkipped(line)) {
-        return true;
-    }
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view key = trimmed(line.substr(0, equals));
-    const std::string_view value = trimmed(line.substr(equals + 1));
-    for (const Option& option : options) {
-        if (sameWord(key, option.key)) {
-            return applyOption(option, value, settings);
-        }
-    }
-    return false;
-}
-
 const char* onOffWord(bool on) { return on ? "on" : "off"; }
 
 const char* backdropWord(BackdropMode mode) {
     return mode == BackdropMode::wide ? "wide" : "classic";
 }
 
+// The word of the value an option holds in the settings.
+const char* wordOf(const Option& option, const Settings& settings) {
+    switch (option.kind) {
+    case OptionKind::onOff:
+        return onOffWord(settings.*option.onOff);
+    case OptionKind::volume:
+        break;
+    case OptionKind::backdrop:
+        return backdropWord(settings.backdrop);
+    case OptionKind::keys:
+        return choiceWord(settings.keys, keyWords);
+    case OptionKind::language:
+        return choiceWord(settings.language, languageWords);
+    case OptionKind::fullscreen:
+        return choiceWord(settings.fullscreen, fullscreenWords);
+    }
+    return "";
+}
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 } // namespace
+
+SettingsLine takeLine(std::string_view& rest) {
+    const std::size_t end = rest.find_first_of("\r\n");
+    if (end == std::string_view::npos) {
+        const SettingsLine line{rest, {}};
+        rest = {};
+        return line;
+    }
+    const std::size_t endLength = rest.substr(end).starts_with("\r\n") ? 2 : 1;
+    const SettingsLine line{rest.substr(0, end), rest.substr(end, endLength)};
+    rest.remove_prefix(end + endLength);
+    return line;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
+
+// A value ends where a comment starts: no word the options take holds "#" or ";".
+LineReading readLine(std::string_view line, Settings& settings) {
+    const std::string_view content = trimmed(line);
+    if (isSkipped(content)) {
+        return {};
+    }
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos) {
+        return {LineKind::rejected};
+    }
+    const std::string_view key = trimmed(line.substr(0, equals));
+    std::string_view value = line.substr(equals + 1);
+    value = trimmed(value.substr(0, value.find_first_of("#;")));
+    for (const Option& option : options) {
+        if (sameWord(key, option.key)) {
+            if (!applyOption(option, value, settings)) {
+                return {LineKind::rejected};
+            }
+            const std::size_t begin =
+                value.empty() ? equals + 1 : static_cast<std::size_t>(value.data() - line.data());
+            return {LineKind::option, option.name, begin, value.size()};
+        }
+    }
+    return {LineKind::rejected};
+}
+
+std::string_view optionKey(SettingsOption option) {
+    return options[static_cast<std::size_t>(option)].key;
+}
+
+ValueWord valueWord(SettingsOption name, const Settings& settings) {
+    const Option& option = options[static_cast<std::size_t>(name)];
+    ValueWord word;
+    const int length =
+        option.kind == OptionKind::volume
+            ? std::snprintf(word.text.data(), word.text.size(), "%d",
+                            std::clamp(settings.*option.volume, minVolume, maxVolume))
+            : std::snprintf(word.text.data(), word.text.size(), "%s", wordOf(option, settings));
+    word.length = length > 0 ? std::min(static_cast<std::size_t>(length), word.text.size() - 1) : 0;
+    return word;
+}
 
 SettingsParse parseSettings(std::string_view text) {
     SettingsParse result;
+    text = withoutByteOrderMark(text);
     int lineNumber = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        const SettingsLine line = takeLine(text);
         ++lineNumber;
-        if (!parseLine(line, result.settings)) {
+        if (readLine(line.text, result.settings).kind == LineKind::rejected) {
             ++result.rejectedLines;
             if (result.firstRejectedLine == 0) {
                 result.firstRejectedLine = lineNumber;
@@ -199,31 +277,23 @@ SettingsParse parseSettings(std::string_view text) {
 }
 
 std::size_t formatSettings(const Settings& settings, std::span<char> out) {
-    const int length = std::snprintf(
-        out.data(), out.size(),
-        "# Zelvo 3D settings. The game rewrites this file when an option changes in play.\n"
-        "effects = %s\n"
-        "effects_volume = %d\n"
-        "music = %s\n"
-        "music_volume = %d\n"
-        "rumble = %s\n"
-        "backdrop = %s\n"
-        "guide = %s\n"
-        "keys = %s\n"
-        "counter = %s\n"
-        "language = %s\n"
-        "fullscreen = %s\n"
-        "smooth_edges = %s\n",
-        onOffWord(settings.effects), std::clamp(settings.effectsVolume, minVolume, maxVolume),
-        onOffWord(settings.music), std::clamp(settings.musicVolume, minVolume, maxVolume),
-        onOffWord(settings.rumble), backdropWord(settings.backdrop), onOffWord(settings.guide),
-        choiceWord(settings.keys, keyWords), onOffWord(settings.counter),
-        choiceWord(settings.language, languageWords),
-        choiceWord(settings.fullscreen, fullscreenWords), onOffWord(settings.smoothEdges));
-    if (length < 0 || static_cast<std::size_t>(length) >= out.size()) {
-        return 0;
+    constexpr std::string_view heading =
+        "# Zelvo 3D settings. When an option changes in play, the game changes its line.\n";
+    std::size_t length = 0;
+    const auto put = [&](std::string_view text) {
+        if (length + text.size() < out.size()) {
+            std::copy(text.begin(), text.end(), out.begin() + static_cast<std::ptrdiff_t>(length));
+        }
+        length += text.size();
+    };
+    put(heading);
+    for (const Option& option : options) {
+        put(option.key);
+        put(" = ");
+        put(valueWord(option.name, settings).view());
+        put("\n");
     }
-    return static_cast<std::size_t>(length);
+    return length < out.size() ? length : 0;
 }
 
 } // namespace zelvo

@@ -1,10 +1,8 @@
-// The settings file on disk: where it lives, reading it without trusting it, and replacing it
-// whole. Fixed buffers only, since an option may change in the middle of play.
+// The settings file on disk: where it lives, reading it without trusting it, and saving the
+// game's changes into it. Fixed buffers only, since an option may change in the middle of play.
 #include "app/settings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "file_io.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,119 +15,67 @@ namespace {
 
 constexpr const char* appFolder = "zelvo3d";
 constexpr const char* fileName = "settings.ini";
+// A save takes milliseconds; a temporary this old belongs to a save that was cut short.
+constexpr int staleTemporarySeconds = 60;
 
-bool isUsable(const char* path) { return path != nullptr && path[0] == '/'; }
+bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
 
 bool joinPath(std::array<char, 4096>& out, const char* first, const char* second) {
     const int length = std::snprintf(out.data(), out.size(), "%s/%s", first, second);
     return length > 0 && static_cast<std::size_t>(length) < out.size();
 }
 
-// Makes every missing folder of an absolute path, the way "mkdir -p" does.
-bool makeFolders(const std::array<char, 4096>& folder) {
-    std::array<char, 4096> path = folder;
-    for (std::size_t i = 1; i < path.size() && path[i] != '\0'; ++i) {
-        if (path[i] != '/') {
-            continue;
-        }
-        path[i] = '\0';
-        if (mkdir(path.data(), 0700) != 0 && errno != EEXIST) {
-            return false;
-        }
-        path[i] = '/';
-    }
-    return mkdir(path.data(), 0700) == 0 || errno == EEXIST;
+bool placeIn(SettingsLocation& location, const char* configHome) {
+    return joinPath(location.folder, configHome, appFolder) &&
+           joinPath(location.file, location.folder.data(), fileName);
 }
 
-// Reads at most the limit plus one byte, so an over-long file shows as such. Never blocks on a
-// pipe or device and never reads anything but a regular file.
-enum class ReadResult { read, missing, failed, tooLong };
-
-ReadResult readSettingsFile(const char* path, std::span<char> buffer, std::size_t& length) {
-    const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT ? ReadResult::missing : ReadResult::failed;
+const char* troubleText(LocationTrouble trouble) {
+    switch (trouble) {
+    case LocationTrouble::none:
+        break;
+    case LocationTrouble::noHome:
+        return "HOME is not set";
+    case LocationTrouble::homeNotAbsolute:
+        return "HOME is not an absolute path";
+    case LocationTrouble::homeTooLong:
+        return "HOME is too long for a path";
     }
-    struct stat info {};
-    ReadResult result = ReadResult::read;
-    length = 0;
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        result = ReadResult::failed;
-    }
-    while (result == ReadResult::read && length < buffer.size()) {
-        const ssize_t got = read(fd, buffer.data() + length, buffer.size() - length);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            result = ReadResult::failed;
-        } else if (got == 0) {
-            break;
-        }
-        length += got > 0 ? static_cast<std::size_t>(got) : 0;
-    }
-    close(fd);
-    if (result == ReadResult::read && length > settingsFileLimit) {
-        result = ReadResult::tooLong;
-    }
-    return result;
+    return "no settings folder";
 }
 
-bool writeAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t put = write(fd, data, length);
-        if (put < 0 && errno == EINTR) {
-            continue;
-        }
-        if (put <= 0) {
-            return false;
-        }
-        data += put;
-        length -= static_cast<std::size_t>(put);
-    }
-    return true;
-}
+// The file's text as read, and the room for what a save writes: one of each, never two saves at
+// once (the game saves from its loop alone).
+std::array<char, settingsFileLimit + 1> fileText;
+std::array<char, settingsFileLimit + 1> savedText;
 
-bool writeTemporary(const char* path, const char* text, std::size_t length) {
-    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return false;
-    }
-    const bool written = writeAll(fd, text, length) && fsync(fd) == 0;
-    return close(fd) == 0 && written;
-}
-
-bool replaceFile(const SettingsLocation& location, const char* text, std::size_t length) {
-    std::array<char, 4096> temporary{};
-    const int size = std::snprintf(temporary.data(), temporary.size(), "%s.%ld.tmp",
-                                   location.file.data(), static_cast<long>(getpid()));
-    if (size <= 0 || static_cast<std::size_t>(size) >= temporary.size()) {
-        return false;
-    }
-    if (!writeTemporary(temporary.data(), text, length)) {
-        unlink(temporary.data());
-        return false;
-    }
-    if (rename(temporary.data(), location.file.data()) != 0) {
-        unlink(temporary.data());
-        return false;
-    }
-    return true;
+const char* readProblem(const FileRead& read) {
+    return read.status == ReadStatus::tooLong ? "too large to be a settings file"
+                                              : std::strerror(read.error);
 }
 
 } // namespace
 
 SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* home) {
     SettingsLocation location;
-    bool joined = false;
-    if (isUsable(xdgConfigHome)) {
-        joined = joinPath(location.folder, xdgConfigHome, appFolder);
-    } else if (isUsable(home)) {
-        std::array<char, 4096> config{};
-        joined = joinPath(config, home, ".config") &&
-                 joinPath(location.folder, config.data(), appFolder);
+    if (isAbsolute(xdgConfigHome) && placeIn(location, xdgConfigHome)) {
+        location.known = true;
+        return location;
     }
-    location.known = joined && joinPath(location.file, location.folder.data(), fileName);
+    // A config home that is not an absolute path, or too long to be one, is passed over.
+    std::array<char, 4096> config{};
+    if (home == nullptr || home[0] == '\0') {
+        location.trouble = LocationTrouble::noHome;
+    } else if (!isAbsolute(home)) {
+        location.trouble = LocationTrouble::homeNotAbsolute;
+    } else if (!joinPath(config, home, ".config") || !placeIn(location, config.data())) {
+        location.trouble = LocationTrouble::homeTooLong;
+    }
+    location.known = location.trouble == LocationTrouble::none;
+    if (!location.known) {
+        location.folder = {};
+        location.file = {};
+    }
     return location;
 }
 
@@ -137,48 +83,102 @@ SettingsLocation settingsLocationFromEnvironment() {
     return findSettingsLocation(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-Settings loadSettings(const SettingsLocation& location) {
-    if (!location.known) {
+SettingsStore::SettingsStore() : SettingsStore(settingsLocationFromEnvironment()) {}
+
+SettingsStore::SettingsStore(const SettingsLocation& location) : where(location) {}
+
+Settings SettingsStore::load() {
+    if (!where.known) {
         return Settings{};
     }
-    static std::array<char, settingsFileLimit + 1> buffer;
-    std::size_t length = 0;
-    const ReadResult read = readSettingsFile(location.file.data(), buffer, length);
-    if (read == ReadResult::missing) {
+    FilePath target{};
+    FilePath folder{};
+    FilePath name{};
+    int error = 0;
+    removeStaleTemporaries(where.folder.data(), fileName, staleTemporarySeconds);
+    if (followLinks(where.file.data(), target, error) && splitPath(target.data(), folder, name)) {
+        removeStaleTemporaries(folder.data(), name.data(), staleTemporarySeconds);
+    }
+    const FileRead read = readRegularFile(where.file.data(), fileText, settingsFileLimit);
+    if (read.status == ReadStatus::missing) {
         return Settings{};
     }
-    if (read != ReadResult::read) {
-        std::fprintf(stderr, "zelvo3d: %s: %s; using the default settings\n", location.file.data(),
-                     read == ReadResult::tooLong ? "too large to be a settings file"
-                                                 : "cannot be read");
+    if (read.status != ReadStatus::read) {
+        std::fprintf(stderr,
+                     "zelvo3d: %s: %s; using the default settings, and the game will not save "
+                     "over it\n",
+                     where.file.data(), readProblem(read));
+        saidUnreadable = true;
         return Settings{};
     }
-    const SettingsParse parse = parseSettings({buffer.data(), length});
+    const SettingsParse parse = parseSettings({fileText.data(), read.length});
     if (parse.rejectedLines > 0) {
         std::fprintf(stderr,
                      "zelvo3d: %s: %d line(s) not understood, the first on line %d; those options "
                      "keep their defaults\n",
-                     location.file.data(), parse.rejectedLines, parse.firstRejectedLine);
+                     where.file.data(), parse.rejectedLines, parse.firstRejectedLine);
     }
     return parse.settings;
 }
 
-Settings loadSettings() { return loadSettings(settingsLocationFromEnvironment()); }
-
-bool saveSettings(const Settings& settings, const SettingsLocation& location) {
-    std::array<char, 1024> text{};
-    const std::size_t length = formatSettings(settings, text);
-    const bool saved = location.known && length > 0 && makeFolders(location.folder) &&
-                       replaceFile(location, text.data(), length);
-    if (!saved) {
-        std::fprintf(stderr, "zelvo3d: the settings could not be saved to %s\n",
-                     location.known ? location.file.data() : "a settings folder (no HOME)");
+bool SettingsStore::refuse(bool& said, const char* why) {
+    if (!said) {
+        if (where.known) {
+            std::fprintf(stderr, "zelvo3d: the settings are not saved to %s: %s\n",
+                         where.file.data(), why);
+        } else {
+            std::fprintf(stderr, "zelvo3d: the settings are not saved: no settings folder (%s)\n",
+                         why);
+        }
+        said = true;
     }
-    return saved;
+    return false;
 }
 
-bool saveSettings(const Settings& settings) {
-    return saveSettings(settings, settingsLocationFromEnvironment());
+bool SettingsStore::save(const Settings& settings, OptionSet changed) {
+    if (changed.empty()) {
+        return true;
+    }
+    if (!where.known) {
+        return refuse(saidNoFolder, troubleText(where.trouble));
+    }
+    FilePath target{};
+    FilePath folder{};
+    FilePath name{};
+    int error = 0;
+    if (!makePrivateFolders(where.folder.data(), error) ||
+        !followLinks(where.file.data(), target, error) || !splitPath(target.data(), folder, name)) {
+        return refuse(saidNoFolder, std::strerror(error != 0 ? error : EINVAL));
+    }
+    LockedFolder lock(folder.data());
+    if (!lock.held()) {
+        return refuse(saidNoFolder, std::strerror(lock.error()));
+    }
+    const FileRead read = readRegularFile(target.data(), fileText, settingsFileLimit);
+    if (read.status != ReadStatus::read && read.status != ReadStatus::missing) {
+        return refuse(saidUnreadable,
+                      "it cannot be read, and the game does not write over what it cannot read");
+    }
+    if (isReadOnly(target.data())) {
+        return refuse(saidReadOnly, "the file is read-only, so the settings are kept read-only");
+    }
+    std::size_t length = 0;
+    if (read.status == ReadStatus::missing) {
+        length = formatSettings(settings, savedText);
+    } else {
+        length = mergeSettings({fileText.data(), read.length}, settings, changed, savedText);
+    }
+    if (length == 0 || length > settingsFileLimit) {
+        bool sayEveryTime = false;
+        return refuse(sayEveryTime, "with the game's changes it would be too large to read back");
+    }
+    if (!lock.replaceFile(name.data(), {savedText.data(), length})) {
+        bool sayEveryTime = false;
+        return refuse(sayEveryTime, std::strerror(lock.error()));
+    }
+    return true;
 }
+
+Settings loadSettings(const SettingsLocation& location) { return SettingsStore(location).load(); }
 
 } // namespace zelvo

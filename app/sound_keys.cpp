@@ -10,25 +10,27 @@ namespace {
 
 struct SoundKey {
     int key;
-    bool Settings::*option;
+    bool Settings::*field;
+    SettingsOption option;
 };
 
-constexpr SoundKey soundKeys[] = {{keyF2, &Settings::effects}, {keyF3, &Settings::music}};
+constexpr SoundKey soundKeys[] = {{keyF2, &Settings::effects, SettingsOption::effects},
+                                  {keyF3, &Settings::music, SettingsOption::music}};
 
 } // namespace
 
-void handleSoundKeys(GameState& state, Settings& settings) {
-    bool changed = false;
+void handleSoundKeys(GameState& state, Settings& settings, SettingsStore& store) {
+    OptionSet changed;
     for (const SoundKey& k : soundKeys) {
         if (state.keys[k.key]) {
             state.keys[k.key] = false;
-            settings.*k.option = !(settings.*k.option);
-            changed = true;
+            settings.*k.field = !(settings.*k.field);
+            changed.add(k.option);
         }
     }
-    if (changed) {
+    if (!changed.empty()) {
         applySoundSettings(settings);
-        saveSettings(settings); // a failure has said so on stderr; the game plays on
+        store.save(settings, changed); // a failure has said so on stderr; the game plays on
     }
 }
 

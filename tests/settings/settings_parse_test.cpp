@@ -55,6 +55,17 @@ const ParseCase parseCases[] = {
      }),
      0, 0},
     {"later_line_wins", "music = off\nmusic = on\n", Settings{}, 0, 0},
+    {"inline_comments_bom_and_cr_line_ends",
+     "\xEF\xBB\xBFmusic = off # quiet please\rbackdrop = wide ; mine\reffects_volume = 5#\r",
+     with([](Settings& s) {
+         s.music = false;
+         s.backdrop = BackdropMode::wide;
+         s.effectsVolume = 5;
+     }),
+     0, 0},
+    {"cr_only_lines_are_counted", "music = off\rjunk\r\r",
+     with([](Settings& s) { s.music = false; }), 1, 2},
+    {"a_comment_is_no_value", "music = # off\n", Settings{}, 1, 1},
     {"choices_back_to_the_first_word",
      "keys = responsive\nKEYS = Classic\nlanguage = en\nlanguage = RU\nfullscreen = Desktop\n"
      "fullscreen = classic\n",

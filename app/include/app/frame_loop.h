@@ -20,7 +20,8 @@ struct FrameLoop {
     PlatformHost* host = &desktopHost(); // asked for the pointer, told of failures
     RenderOptions renderOptions;         // from the player's settings, read once at start
     FramePacer pacer;
-    Settings settings; // read at start; F2 and F3 change and save it
+    Settings settings;   // read at start; F2 and F3 change and save it
+    SettingsStore store; // the player's file, where those changes go
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

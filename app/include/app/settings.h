@@ -1,10 +1,25 @@
 // The player's options, kept in one small text file between runs. Every option has a default,
 // and the game plays the same with the file missing. The file is the player's to edit, so it is
-// read as untrusted text: whatever cannot be understood keeps its default.
+// read as untrusted text: whatever cannot be understood keeps its default, and a save changes
+// only the lines of the options the game changed.
+//
+// How the game uses it:
+//   SettingsStore store;                // the player's file, found from the environment
+//   Settings settings = store.load();   // once, at start
+//   ...
+//   settings.music = false;             // the player turns the loop off in play
+//   store.save(settings, {SettingsOption::music});
+// The save reads the file as it is on disk at that moment and writes only the named options,
+// with their values from `settings`, into it: every other line stays byte for byte, so a hand
+// edit made while the game runs and another game's changes are kept. Name every option that
+// changed since the last save, and only those. A failure says one line on standard error and
+// the game plays on.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -32,6 +47,42 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// One name for each option, to say which of them a save writes.
+enum class SettingsOption : std::uint8_t {
+    effects,
+    effectsVolume,
+    music,
+    musicVolume,
+    rumble,
+    backdrop,
+    guide,
+    keys,
+    counter,
+    language,
+    fullscreen,
+    smoothEdges,
+};
+
+// A set of options, as a save takes it: {SettingsOption::music, SettingsOption::musicVolume}.
+class OptionSet {
+public:
+    constexpr OptionSet() = default;
+    constexpr OptionSet(std::initializer_list<SettingsOption> options) {
+        for (SettingsOption option : options) {
+            add(option);
+        }
+    }
+    constexpr void add(SettingsOption option) { bits |= bit(option); }
+    constexpr bool has(SettingsOption option) const { return (bits & bit(option)) != 0; }
+    constexpr bool empty() const { return bits == 0; }
+
+private:
+    static constexpr std::uint64_t bit(SettingsOption option) {
+        return std::uint64_t{1} << static_cast<unsigned>(option);
+    }
+    std::uint64_t bits = 0;
+};
+
 constexpr int minVolume = 0;
 constexpr int maxVolume = 100;
 
@@ -44,33 +95,66 @@ struct SettingsParse {
     int firstRejectedLine = 0; // 1-based number of the first of them, 0 when none
 };
 
-// Reads "key = value" lines; blank lines, "#" and ";" comments and "[section]" headers are
-// skipped. Keys and words are matched without regard to case.
+// Reads "key = value" lines; blank lines, "#" and ";" comments (also after a value) and
+// "[section]" headers are skipped, and so is a UTF-8 byte order mark. Lines end in LF, CR LF or
+// CR alone. Keys and words are matched without regard to case.
 SettingsParse parseSettings(std::string_view text);
 
 // Writes every option as a line the parser reads back; returns the length written, or 0 when the
-// buffer is too small.
+// buffer is too small. This is the whole file the game writes where there is none.
 std::size_t formatSettings(const Settings& settings, std::span<char> out);
 
+// The file's text with the `changed` options set to their values in `settings`: the last line
+// that sets such an option gets the new value in place of the old one (its spacing, comment and
+// line end kept), an option with no such line gets a line of its own at the end, in the file's
+// line ends, and every other byte stays as it was. Returns the length written, or 0 when `out`
+// is too small.
+std::size_t mergeSettings(std::string_view file, const Settings& settings, OptionSet changed,
+                          std::span<char> out);
+
 // Where the settings file lives: $XDG_CONFIG_HOME/zelvo3d/settings.ini when that variable holds
-// an absolute path, otherwise $HOME/.config/zelvo3d/settings.ini.
+// an absolute path that fits, otherwise $HOME/.config/zelvo3d/settings.ini.
+enum class LocationTrouble { none, noHome, homeNotAbsolute, homeTooLong };
+
 struct SettingsLocation {
     std::array<char, 4096> folder{};
     std::array<char, 4096> file{};
     bool known = false; // false when neither variable gives a usable path
+    LocationTrouble trouble = LocationTrouble::none; // why not, when not known
 };
 
 SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* home);
 SettingsLocation settingsLocationFromEnvironment();
 
-// A missing file gives the defaults silently; any other trouble gives the defaults for what could
-// not be read and one line on standard error.
-Settings loadSettings(const SettingsLocation& location);
-Settings loadSettings();
+// The settings file of one run: read at start, then saved option by option (see the top).
+class SettingsStore {
+public:
+    SettingsStore();
+    explicit SettingsStore(const SettingsLocation& location);
 
-// Replaces the file as a whole (a temporary file renamed over it), so a crash mid-write never
-// leaves half a file. On failure the old file stays and one line goes to standard error.
-bool saveSettings(const Settings& settings, const SettingsLocation& location);
-bool saveSettings(const Settings& settings);
+    // A missing file gives the defaults silently; any other trouble gives the defaults for what
+    // could not be read and one line on standard error. Removes what earlier saves cut short
+    // left behind.
+    Settings load();
+
+    // Writes the `changed` options into the file as it is now (see mergeSettings), replacing it
+    // whole through a temporary file so a crash mid-write never leaves half a file. Two games
+    // saving at once take turns. A file that cannot be read or is read-only is left alone.
+    // False, with one line on standard error (said once for a lasting cause), when not saved.
+    bool save(const Settings& settings, OptionSet changed);
+
+    const SettingsLocation& location() const { return where; }
+
+private:
+    bool refuse(bool& said, const char* why);
+
+    SettingsLocation where;
+    bool saidUnreadable = false;
+    bool saidReadOnly = false;
+    bool saidNoFolder = false;
+};
+
+// Reads the file once, as SettingsStore::load does, for those that never save.
+Settings loadSettings(const SettingsLocation& location);
 
 } // namespace zelvo

@@ -7,6 +7,6 @@
 namespace zelvo {
 
 // Handles F2 and F3 if they are down, clearing their entries as the loop does for F1.
-void handleSoundKeys(GameState& state, Settings& settings);
+void handleSoundKeys(GameState& state, Settings& settings, SettingsStore& store);
 
 } // namespace zelvo
