@@ -9,69 +9,81 @@ namespace zelvo {
 
 namespace {
 
-// Enough of the neighbouring repeat for the converter's filter to see across the seam.
-constexpr long loopMargin = 4096;
+// libsamplerate may end a stream a few frames past input * ratio.
+constexpr std::int64_t outputSlackFrames = 64;
 
-bool runConverter(const std::vector<float>& in, int channels, double ratio, std::vector<float>& out,
-                  std::string& why) {
-    const long inFrames = static_cast<long>(in.size()) / channels;
-    const long outFrames = static_cast<long>(std::ceil(static_cast<double>(inFrames) * ratio)) + 16;
-    out.assign(static_cast<std::size_t>(outFrames * channels), 0.0f);
-    SRC_DATA data{};
-    data.data_in = in.data();
-    data.data_out = out.data();
-    data.input_frames = inFrames;
-    data.output_frames = outFrames;
-    data.src_ratio = ratio;
-    const int error = src_simple(&data, SRC_SINC_MEDIUM_QUALITY, channels);
-    if (error != 0) {
-        why = std::string("cannot be converted to the mixing rate: ") + src_strerror(error);
-        return false;
-    }
-    out.resize(static_cast<std::size_t>(data.output_frames_gen * channels));
-    return true;
-}
-
-bool convertLoop(std::vector<float>& samples, int channels, double ratio, std::string& why) {
-    const long frames = static_cast<long>(samples.size()) / channels;
-    const long margin = std::min(frames, loopMargin);
-    const long outLoop = std::max(1L, std::lround(static_cast<double>(frames) * ratio));
-    // Exactly outLoop frames per repeat, so the pitch moves by less than a frame per loop.
-    const double exactRatio = static_cast<double>(outLoop) / static_cast<double>(frames);
-    std::vector<float> extended;
-    extended.reserve(static_cast<std::size_t>((frames + 2 * margin) * channels));
-    extended.insert(extended.end(), samples.end() - margin * channels, samples.end());
-    extended.insert(extended.end(), samples.begin(), samples.end());
-    extended.insert(extended.end(), samples.begin(), samples.begin() + margin * channels);
-    std::vector<float> converted;
-    if (!runConverter(extended, channels, exactRatio, converted, why)) {
-        return false;
-    }
-    const long offset = std::lround(static_cast<double>(margin) * exactRatio);
-    samples.assign(static_cast<std::size_t>(outLoop * channels), 0.0f);
-    const long available =
-        std::clamp(static_cast<long>(converted.size()) / channels - offset, 0L, outLoop);
-    std::copy_n(converted.begin() + offset * channels, available * channels, samples.begin());
-    return true;
-}
+SRC_STATE* stateOf(void* converter) { return static_cast<SRC_STATE*>(converter); }
 
 } // namespace
 
-bool convertRate(std::vector<float>& samples, int channels, int fromRate, int toRate, bool loops,
-                 std::string& why) {
-    if (fromRate == toRate || samples.empty()) {
-        return true;
+RateStream::~RateStream() {
+    if (converter != nullptr) {
+        src_delete(stateOf(converter));
     }
-    const double ratio = static_cast<double>(toRate) / static_cast<double>(fromRate);
-    if (loops) {
-        return convertLoop(samples, channels, ratio, why);
-    }
-    std::vector<float> converted;
-    if (!runConverter(samples, channels, ratio, converted, why)) {
+}
+
+bool RateStream::start(int channelCount, double outPerIn, std::int64_t inFrames, std::string& why) {
+    int error = 0;
+    converter = src_new(SRC_SINC_MEDIUM_QUALITY, channelCount, &error);
+    if (converter == nullptr) {
+        why = std::string("cannot be converted to the mixing rate: ") + src_strerror(error);
         return false;
     }
-    samples = std::move(converted);
+    channels = channelCount;
+    ratio = outPerIn;
+    const auto frames =
+        static_cast<std::int64_t>(std::ceil(static_cast<double>(inFrames) * ratio)) +
+        outputSlackFrames;
+    out.assign(static_cast<std::size_t>(frames * channels), 0.0f);
+    written = 0;
     return true;
+}
+
+bool RateStream::feed(const float* in, std::int64_t frames, bool last, std::string& why) {
+    static const float nothing = 0.0f;
+    if (in == nullptr) {
+        in = &nothing;
+        frames = 0;
+    }
+    const std::int64_t capacity = static_cast<std::int64_t>(out.size()) / channels;
+    for (;;) {
+        SRC_DATA data{};
+        data.data_in = in;
+        data.input_frames = static_cast<long>(frames);
+        data.data_out = out.data() + written * channels;
+        data.output_frames = static_cast<long>(capacity - written);
+        data.src_ratio = ratio;
+        data.end_of_input = last ? 1 : 0;
+        if (data.output_frames == 0) {
+            return true; // full: the rest would pass the length the stream was made for
+        }
+        const int error = src_process(stateOf(converter), &data);
+        if (error != 0) {
+            why = std::string("cannot be converted to the mixing rate: ") + src_strerror(error);
+            return false;
+        }
+        in += data.input_frames_used * channels;
+        frames -= data.input_frames_used;
+        written += data.output_frames_gen;
+        const bool stalled = data.input_frames_used == 0 && data.output_frames_gen == 0;
+        if (stalled || (frames == 0 && !last)) {
+            return true;
+        }
+    }
+}
+
+std::vector<float> RateStream::take(std::int64_t skip, std::int64_t keep) {
+    skip = std::clamp<std::int64_t>(skip, 0, written);
+    const std::int64_t available = std::min(keep, written - skip);
+    const auto c = static_cast<std::int64_t>(channels);
+    std::copy(out.begin() + skip * c, out.begin() + (skip + available) * c, out.begin());
+    if (static_cast<std::int64_t>(out.size()) < keep * c) {
+        out.resize(static_cast<std::size_t>(keep * c));
+    }
+    std::fill(out.begin() + available * c, out.begin() + keep * c, 0.0f);
+    out.resize(static_cast<std::size_t>(keep * c));
+    written = 0;
+    return std::move(out);
 }
 
 } // namespace zelvo

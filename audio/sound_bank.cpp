@@ -2,52 +2,39 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <sys/stat.h>
-#include <vector>
+#include <unistd.h>
 
 namespace zelvo {
 
 namespace {
 
-enum class Presence { missing, present, unreadable };
+enum class Presence { missing, present, unusable };
 
-Presence checkFile(const std::string& path, std::int64_t& size, std::string& why) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0) {
+// Opened without blocking, so a named pipe where a sound should be is refused, not waited on.
+Presence openSound(const std::string& path, int& fd, std::string& why) {
+    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) {
             return Presence::missing;
         }
         why = std::strerror(errno);
-        return Presence::unreadable;
+        return Presence::unusable;
     }
-    if (!S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-        return Presence::unreadable;
-    }
-    size = info.st_size;
-    if (size > soundFileLimit) {
-        why = "larger than any sound the game plays";
-        return Presence::unreadable;
-    }
-    return Presence::present;
-}
-
-bool readBytes(const std::string& path, std::int64_t size, std::vector<std::uint8_t>& bytes,
-               std::string& why) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
         why = std::strerror(errno);
-        return false;
+    } else if (!S_ISREG(info.st_mode)) {
+        why = "not a regular file";
+    } else if (info.st_size > soundFileLimit) {
+        why = "larger than any sound the game plays";
+    } else {
+        return Presence::present;
     }
-    bytes.resize(static_cast<std::size_t>(size));
-    file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
-    if (file.bad()) {
-        why = "read error";
-        return false;
-    }
-    return true;
+    close(fd);
+    fd = -1;
+    return Presence::unusable;
 }
 
 // The first of the accepted extensions that exists, or the .wav name when none does.
@@ -67,16 +54,18 @@ std::string findSound(const std::string& folder, const char* name) {
 void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& clip,
                    std::ostream& err) {
     clip = SoundClip{};
-    std::int64_t size = 0;
+    int fd = -1;
     std::string why;
-    const Presence presence = checkFile(path, size, why);
+    const Presence presence = openSound(path, fd, why);
     if (presence == Presence::missing) {
         return;
     }
-    std::vector<std::uint8_t> bytes;
-    if (presence == Presence::present && readBytes(path, size, bytes, why) &&
-        decodeSound(bytes, shape, clip, why)) {
-        return;
+    if (presence == Presence::present) {
+        const bool decoded = decodeSoundFile(fd, shape, clip, why);
+        close(fd);
+        if (decoded) {
+            return;
+        }
     }
     err << "zelvo3d: sound " << path << " is silent: " << why << "\n";
 }

@@ -6,15 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zelvo {
 
 namespace {
 
-constexpr int largestChannelCount = 8;
-constexpr int lowestRate = 1000;
-constexpr int highestRate = 384000;
-constexpr sf_count_t readChunkFrames = 4096;
+constexpr sf_count_t blockFrames = 4096;
+// Enough of the neighbouring repeat for the converter's filter to see across a loop's seam.
+constexpr sf_count_t loopMargin = 4096;
 
 // libsndfile reads from the bytes in memory through these, so that the decoder never touches
 // the file system and can be fuzzed on its own.
@@ -63,88 +63,161 @@ sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->posit
 
 SF_VIRTUAL_IO memoryIo{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
 
-struct Decoded {
-    std::vector<float> samples;
-    int channels = 0;
-    int rate = 0;
+std::string seconds(double s) { return std::to_string(static_cast<int>(s)) + " s"; }
+
+// Everything is decided from the header, before a sample is decoded.
+bool checkHeader(const SF_INFO& info, const SoundShape& shape, std::string& why) {
+    const std::int64_t cap = soundSampleCap(shape);
+    if (info.channels < 1 || info.channels > largestChannelCount) {
+        why = "has " + std::to_string(info.channels) + " channels (at most " +
+              std::to_string(largestChannelCount) + ")";
+    } else if (info.samplerate < lowestSoundRate || info.samplerate > highestSoundRate) {
+        why = "has a sample rate of " + std::to_string(info.samplerate) + " Hz (" +
+              std::to_string(lowestSoundRate) + " to " + std::to_string(highestSoundRate) + ")";
+    } else if (info.frames <= 0) {
+        why = "holds no sound";
+    } else if (info.frames == std::numeric_limits<sf_count_t>::max()) {
+        why = "does not say how long it is";
+    } else if (static_cast<double>(info.frames) > shape.maxSeconds * info.samplerate) {
+        why = "longer than " + seconds(shape.maxSeconds);
+    } else if (info.frames > cap / info.channels) {
+        why = "holds more samples than the game decodes (" + std::to_string(info.channels) +
+              " channels at " + std::to_string(info.samplerate) + " Hz, at most " +
+              std::to_string(cap) + " samples)";
+    } else {
+        return true;
+    }
+    return false;
+}
+
+float tame(float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; }
+
+// Reads blocks of the file in the shape's channels: effects become one channel, the mean of
+// all; the loop keeps the first two, or doubles one. Samples are tamed on the way, since
+// floating-point files can hold anything, infinities and NaN included.
+class BlockReader {
+public:
+    BlockReader(SNDFILE* file, int fileChannels, int shapeChannels)
+        : file(file), in(fileChannels), out(shapeChannels),
+          raw(static_cast<std::size_t>(blockFrames * fileChannels)),
+          block(static_cast<std::size_t>(blockFrames * shapeChannels)) {}
+
+    // Up to most frames into block(); the count read, 0 at the end.
+    sf_count_t next(sf_count_t most) {
+        const sf_count_t n = sf_readf_float(file, raw.data(), std::min(most, blockFrames));
+        for (sf_count_t f = 0; f < n; ++f) {
+            const float* source = &raw[static_cast<std::size_t>(f * in)];
+            float* target = &block[static_cast<std::size_t>(f * out)];
+            if (out == 1) {
+                float sum = 0.0f;
+                for (int c = 0; c < in; ++c) {
+                    sum += tame(source[c]);
+                }
+                target[0] = sum / static_cast<float>(in);
+            } else {
+                target[0] = tame(source[0]);
+                target[1] = tame(source[in > 1 ? 1 : 0]);
+            }
+        }
+        return std::max<sf_count_t>(n, 0);
+    }
+
+    const float* samples() const { return block.data(); }
+
+    // Reads up to frames frames, handing each block to use; the count read, or -1 when use
+    // fails.
+    template <typename Use>
+    sf_count_t readInto(sf_count_t frames, Use use) {
+        sf_count_t total = 0;
+        while (total < frames) {
+            const sf_count_t n = next(frames - total);
+            if (n == 0) {
+                break;
+            }
+            if (!use(samples(), n)) {
+                return -1;
+            }
+            total += n;
+        }
+        return total;
+    }
+
+private:
+    SNDFILE* file;
+    int in;
+    int out;
+    std::vector<float> raw;
+    std::vector<float> block;
 };
 
-bool readAll(SNDFILE* file, const SF_INFO& info, double maxSeconds, Decoded& out,
-             std::string& why) {
-    const auto maxFrames = static_cast<sf_count_t>(maxSeconds * info.samplerate);
-    if (info.frames > maxFrames) {
-        why = "longer than " + std::to_string(static_cast<int>(maxSeconds)) + " s";
-        return false;
-    }
-    std::vector<float> chunk(static_cast<std::size_t>(readChunkFrames * info.channels));
-    sf_count_t total = 0;
-    for (;;) {
-        const sf_count_t n = sf_readf_float(file, chunk.data(), readChunkFrames);
-        if (n <= 0) {
-            break;
-        }
-        total += n;
-        if (total > maxFrames) {
-            why = "longer than " + std::to_string(static_cast<int>(maxSeconds)) + " s";
-            return false;
-        }
-        out.samples.insert(out.samples.end(), chunk.begin(), chunk.begin() + n * info.channels);
-    }
-    out.channels = info.channels;
-    out.rate = info.samplerate;
-    if (total == 0) {
-        why = "holds no sound";
-        return false;
-    }
+bool readSameRate(BlockReader& reader, sf_count_t frames, int channels,
+                  std::vector<float>& samples) {
+    samples.reserve(static_cast<std::size_t>(frames * channels));
+    reader.readInto(frames, [&](const float* block, sf_count_t n) {
+        samples.insert(samples.end(), block, block + n * channels);
+        return true;
+    });
     return true;
 }
 
-bool decodeBytes(std::span<const std::uint8_t> bytes, double maxSeconds, Decoded& out,
-                 std::string& why) {
-    MemoryFile memory{bytes, 0};
-    SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&memoryIo, SFM_READ, &info, &memory);
-    if (file == nullptr) {
-        why = "not a sound file that can be read";
+bool convertOnce(BlockReader& reader, sf_count_t frames, int channels, int rate,
+                 std::vector<float>& samples, std::string& why) {
+    RateStream stream;
+    const double ratio = static_cast<double>(mixRate) / static_cast<double>(rate);
+    if (!stream.start(channels, ratio, frames, why)) {
         return false;
     }
-    bool read = false;
-    if (info.channels < 1 || info.channels > largestChannelCount) {
-        why = "has " + std::to_string(info.channels) + " channels";
-    } else if (info.samplerate < lowestRate || info.samplerate > highestRate) {
-        why = "has a sample rate of " + std::to_string(info.samplerate) + " Hz";
-    } else {
-        read = readAll(file, info, maxSeconds, out, why);
+    const auto feed = [&](const float* block, sf_count_t n) {
+        return stream.feed(block, n, false, why);
+    };
+    if (reader.readInto(frames, feed) < 0 || !stream.feed(nullptr, 0, true, why)) {
+        return false;
     }
-    sf_close(file);
-    return read;
+    samples = stream.take(0, stream.outputFrames());
+    return true;
 }
 
-// Floating-point files can hold anything, infinities and NaN included.
-void clampSamples(std::vector<float>& samples) {
-    for (float& s : samples) {
-        s = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+// A loop is converted as if it repeated on both sides, its end read first, and to a whole
+// number of frames, so that its seam stays a seam and its pitch moves by less than a frame.
+bool convertLoop(SNDFILE* file, BlockReader& reader, sf_count_t frames, int channels, int rate,
+                 std::vector<float>& samples, std::string& why) {
+    const sf_count_t margin = std::min(frames, loopMargin);
+    const double ratio = static_cast<double>(mixRate) / static_cast<double>(rate);
+    const std::int64_t outLoop =
+        std::max<std::int64_t>(1, std::llround(static_cast<double>(frames) * ratio));
+    const double exactRatio = static_cast<double>(outLoop) / static_cast<double>(frames);
+    RateStream stream;
+    if (!stream.start(channels, exactRatio, frames + 2 * margin, why)) {
+        return false;
     }
-}
-
-// Effects become one channel, the mean of all; the loop keeps the first two, or doubles one.
-std::vector<float> toChannels(const Decoded& in, int channels) {
-    const std::size_t frames = in.samples.size() / static_cast<std::size_t>(in.channels);
-    std::vector<float> out(frames * static_cast<std::size_t>(channels));
-    for (std::size_t f = 0; f < frames; ++f) {
-        const float* source = &in.samples[f * static_cast<std::size_t>(in.channels)];
-        if (channels == 1) {
-            float sum = 0.0f;
-            for (int c = 0; c < in.channels; ++c) {
-                sum += source[c];
-            }
-            out[f] = sum / static_cast<float>(in.channels);
-        } else {
-            out[2 * f] = source[0];
-            out[2 * f + 1] = source[in.channels > 1 ? 1 : 0];
-        }
+    std::vector<float> head;
+    head.reserve(static_cast<std::size_t>(margin * channels));
+    const auto feed = [&](const float* block, sf_count_t n) {
+        const auto room = static_cast<sf_count_t>(head.capacity() - head.size()) / channels;
+        head.insert(head.end(), block, block + std::min(room, n) * channels);
+        return stream.feed(block, n, false, why);
+    };
+    const auto feedTail = [&](const float* block, sf_count_t n) {
+        return stream.feed(block, n, false, why);
+    };
+    if (sf_seek(file, frames - margin, SEEK_SET) < 0 ||
+        reader.readInto(margin, feedTail) != margin || sf_seek(file, 0, SEEK_SET) != 0) {
+        why = "cannot be read round as a loop";
+        return false;
     }
-    return out;
+    const sf_count_t read = reader.readInto(frames, feed);
+    if (read < 0) {
+        return false;
+    }
+    if (read != frames) {
+        why = "shorter than its header says";
+        return false;
+    }
+    if (!stream.feed(head.data(), margin, true, why)) {
+        return false;
+    }
+    samples = stream.take(std::llround(static_cast<double>(margin) * exactRatio), outLoop);
+    return true;
 }
 
 // A replaced effect may start or stop on a non-zero sample; a millisecond's ramp at each end
@@ -158,21 +231,27 @@ void rampEnds(std::vector<float>& mono) {
     }
 }
 
-} // namespace
+bool decodeOpened(SNDFILE* file, const SF_INFO& info, const SoundShape& shape,
+                  std::vector<float>& samples, std::string& why) {
+    if (!checkHeader(info, shape, why)) {
+        return false;
+    }
+    BlockReader reader(file, info.channels, shape.channels);
+    if (info.samplerate == mixRate) {
+        return readSameRate(reader, info.frames, shape.channels, samples);
+    }
+    if (shape.loops) {
+        return convertLoop(file, reader, info.frames, shape.channels, info.samplerate, samples,
+                           why);
+    }
+    return convertOnce(reader, info.frames, shape.channels, info.samplerate, samples, why);
+}
 
-bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
-                 std::string& why) {
-    clip = SoundClip{};
-    Decoded decoded;
-    if (!decodeBytes(bytes, shape.maxSeconds, decoded, why)) {
-        return false;
+bool finishClip(std::vector<float>& samples, const SoundShape& shape, SoundClip& clip,
+                std::string& why) {
+    for (float& s : samples) {
+        s = tame(s);
     }
-    clampSamples(decoded.samples);
-    std::vector<float> samples = toChannels(decoded, shape.channels);
-    if (!convertRate(samples, shape.channels, decoded.rate, mixRate, shape.loops, why)) {
-        return false;
-    }
-    clampSamples(samples);
     if (!shape.loops) {
         rampEnds(samples);
     }
@@ -184,6 +263,39 @@ bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, S
     clip.channels = shape.channels;
     clip.samples = std::move(samples);
     return true;
+}
+
+bool decodeWith(SNDFILE* file, const SF_INFO& info, const SoundShape& shape, SoundClip& clip,
+                std::string& why) {
+    clip = SoundClip{};
+    if (file == nullptr) {
+        why = "not a sound file that can be read";
+        return false;
+    }
+    std::vector<float> samples;
+    const bool decoded = decodeOpened(file, info, shape, samples, why);
+    sf_close(file);
+    if (!decoded || !finishClip(samples, shape, clip, why)) {
+        clip = SoundClip{};
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
+                 std::string& why) {
+    MemoryFile memory{bytes, 0};
+    SF_INFO info{};
+    SNDFILE* file = sf_open_virtual(&memoryIo, SFM_READ, &info, &memory);
+    return decodeWith(file, info, shape, clip, why);
+}
+
+bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why) {
+    SF_INFO info{};
+    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
+    return decodeWith(file, info, shape, clip, why);
 }
 
 } // namespace zelvo

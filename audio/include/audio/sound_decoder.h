@@ -20,11 +20,30 @@ struct SoundShape {
 constexpr SoundShape effectShape{1, 8.0, false};
 constexpr SoundShape loopShape{2, 180.0, true};
 
+// What the decoder takes at all.
+constexpr int largestChannelCount = 8;
+constexpr int lowestSoundRate = 1000;
+constexpr int highestSoundRate = 192000;
+
+// The most samples a sound may hold, both as the file stores it (its own rate and channels)
+// and as it would be at the mixing rate in stereo: maxSeconds of 48 kHz stereo. A file's
+// header alone decides this, before a sample is decoded; 17,280,000 for the loop.
+constexpr std::int64_t soundSampleCap(const SoundShape& shape) {
+    return static_cast<std::int64_t>(shape.maxSeconds * mixRate) * 2;
+}
+
+// The file is read block by block into the finished clip, which is made once at its final size
+// (with a few frames to spare), so decoding holds the clip and a few fixed blocks beside it:
+// for the largest loop, 69 MB of floats.
+
 // The largest sound file read at all: three minutes of uncompressed 32-bit stereo at 48 kHz.
 constexpr std::int64_t soundFileLimit = 3LL * 60 * 48000 * 2 * 4 + 4096;
 
 // True with the clip filled; false with clip empty and why set to a short phrase.
 bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
                  std::string& why);
+
+// The same from a regular file open for reading at fd, which stays open.
+bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why);
 
 } // namespace zelvo
