@@ -1,6 +1,7 @@
 #include "app/window.h"
 
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "app/desktop_host.h"
 #include "render/view_setup.h"
 
@@ -172,9 +173,9 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
     }
     host.setBoxOwner(handles.window);
     setViewFromDrawable(handles.window);
-    if (!initScene(state, host, handles.textures)) {
-        return failOpen(state, "Initialization Failed.");
-    }
+    // A new context is a new game: F1 deals a fresh board as the first window does.
+    initGameState(state);
+    initScene(host, handles.textures);
     return true;
 }
 

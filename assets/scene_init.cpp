@@ -25,8 +25,7 @@ void setLight(GLenum light, const GLfloat* position) {
 
 } // namespace
 
-bool initScene(GameState& state, Host& host, ContextResources& textures) {
-    initGameState(state);
+void initScene(Host& host, ContextResources& textures) {
     glEnable(GL_TEXTURE_2D);
     glShadeModel(GL_SMOOTH);
     const bool anyTextureLoaded = loadTextures(host, textures);
@@ -47,7 +46,6 @@ bool initScene(GameState& state, Host& host, ContextResources& textures) {
     setLight(GL_LIGHT2, behindLightPosition);
     glEnable(GL_LIGHT2);
     compileMeshLists();
-    return true;
 }
 
 } // namespace zelvo

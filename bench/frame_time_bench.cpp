@@ -3,6 +3,7 @@
 // folder that holds "picture" and "picture1" to draw textured, as the game does.
 #include "assets/list_numbers.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "assets/texture_loader.h"
 #include "render/board_pass.h"
 #include "render/camera.h"
@@ -47,7 +48,8 @@ void ensureScene() {
         std::exit(1);
     }
     resizeView(frameWidth, frameHeight);
-    initScene(benchState, quietHost, benchTextures);
+    initGameState(benchState);
+    initScene(quietHost, benchTextures);
 }
 
 void countTextures(benchmark::State& run) {

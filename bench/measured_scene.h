@@ -4,6 +4,7 @@
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
 #include "tools/offscreen/quiet_host.h"
@@ -19,7 +20,8 @@ inline bool openMeasuredScene(OffscreenContext& offscreen, GameState& state, con
     resizeView(width, height);
     QuietHost host;
     textures = ContextResources{};
-    initScene(state, host, textures);
+    initGameState(state);
+    initScene(host, textures);
     compileMeshListsFrom(meshes);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "allocation_counter.h"
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "bench_loop.h"
 #include "bench_timing.h"
 #include "measured_scene.h"
@@ -42,7 +43,8 @@ double initSceneMilliseconds() {
         openOffscreenContext(offscreen, 1280, 720);
         resizeView(1280, 720);
         const auto start = Clock::now();
-        initScene(state, host, host.textures);
+        initGameState(state);
+        initScene(host, host.textures);
         glFinish();
         times.push_back(millisecondsSince(start));
         closeOffscreenContext(offscreen);

@@ -3,6 +3,7 @@
 // and at the depth the window gets. Each scene is played to its last frame, which is then drawn
 // both ways from the same state.
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "cell_order_drawing.h"
 #include "frame_compare.h"
 #include "game/frame_sequence.h"
@@ -120,7 +121,8 @@ protected:
         ASSERT_TRUE(
             openOffscreenContext(offscreen, frameWidth, frameHeight, std::get<0>(GetParam())));
         resizeView(frameWidth, frameHeight);
-        initScene(*state, quietHost, textures);
+        initGameState(*state);
+        initScene(quietHost, textures);
     }
     void TearDown() override { closeOffscreenContext(offscreen); }
 

@@ -5,6 +5,7 @@
 //   ZELVO_BLESS_FRAMES=1 build/release/tests/render/reference_frames_tests
 // The frames of a failing scene are written next to the test program for a look.
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "frame_compare.h"
 #include "reference_scenes.h"
 #include "render/draw_frame.h"
@@ -41,7 +42,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(openOffscreenContext(offscreen, frameWidth, frameHeight));
         resizeView(frameWidth, frameHeight);
-        initScene(*state, testHost, textures);
+        initGameState(*state);
+        initScene(testHost, textures);
     }
     void TearDown() override { closeOffscreenContext(offscreen); }
 

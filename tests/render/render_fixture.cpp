@@ -2,6 +2,7 @@
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "assets/texture_loader.h"
 #include "flat_pictures.h"
 #include "game/board_dealer.h"
@@ -89,7 +90,8 @@ void RenderTest::SetUp() {
     const std::filesystem::path back = std::filesystem::current_path();
     std::filesystem::current_path(pictureFolder());
     textures = ContextResources{};
-    initScene(state, testHost, textures);
+    initGameState(state);
+    initScene(testHost, textures);
     std::filesystem::current_path(back);
     ASSERT_TRUE(anyTexture(textures)) << "no picture was read from " << pictureFolder();
     compileStandInMeshes();

@@ -1,6 +1,7 @@
 #include "shipped_scene.h"
 
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "game/frame_sequence.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -21,7 +22,8 @@ bool openShippedScene(OffscreenContext& offscreen, GameState& state, int width, 
     }
     resizeView(width, height);
     shippedTextures = ContextResources{};
-    initScene(state, testHost, shippedTextures);
+    initGameState(state);
+    initScene(testHost, shippedTextures);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "headless_host.h"
 
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "game/key_state.h"
 #include "game/left_click.h"
 #include "render/draw_frame.h"
@@ -18,7 +19,8 @@ bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameSt
     }
     resizeView(options.width, options.height);
     textures = ContextResources{};
-    initScene(state, host, textures);
+    initGameState(state);
+    initScene(host, textures);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "assets/texture_loader.h"
 #include "block_icon.h"
 #include "render/view_setup.h"
@@ -88,7 +89,8 @@ int renderTitleIcon(const std::string& path, int size, std::ostream& err) {
     const auto state = std::make_unique<GameState>();
     QuietHost host;
     ContextResources textures;
-    initScene(*state, host, textures);
+    initGameState(*state);
+    initScene(host, textures);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawIconBackground(textures);
     drawIconTitle(textures);

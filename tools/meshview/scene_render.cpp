@@ -3,6 +3,7 @@
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
+#include "game/game_state.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 
@@ -28,7 +29,8 @@ bool renderScene(SceneKind kind, const MeshSet& meshes, int width, int height, i
     static GameState state; // large; one at a time
     state = GameState{};
     ContextResources textures;
-    initScene(state, quietHost, textures);
+    initGameState(state);
+    initScene(quietHost, textures);
     compileMeshListsFrom(meshes);
     if (kind == SceneKind::fullFrame) {
         for (int i = 0; i < frames; ++i) {
@@ -53,7 +55,8 @@ bool renderSingleMesh(unsigned int list, float yawDegrees, int width, int height
     static GameState state;
     state = GameState{};
     ContextResources textures;
-    initScene(state, quietHost, textures);
+    initGameState(state);
+    initScene(quietHost, textures);
     drawSingleMesh(list, yawDegrees, textures);
     picture = capture(offscreen);
     closeOffscreenContext(offscreen);

@@ -2,15 +2,14 @@
 #pragma once
 
 #include "assets/context_resources.h"
-#include "game/game_state.h"
 #include "game/host.h"
 
 namespace zelvo {
 
-// Resets the game state, deals the first board, sets the fixed GL state, loads the pictures into
-// the context's textures, defines the two eye-fixed lights and compiles the mesh lists. Needs a
-// current context and the identity model-view matrix. Never fails: a missing picture only leaves
-// its surface untextured.
-bool initScene(GameState& state, Host& host, ContextResources& textures);
+// Sets the fixed GL state, loads the pictures into the context's textures, defines the two
+// eye-fixed lights and compiles the mesh lists. Needs a current context and the identity
+// model-view matrix. Cannot fail: a missing picture only leaves its surface untextured. The game
+// state is not touched; whoever makes a context for play resets it first (initGameState).
+void initScene(Host& host, ContextResources& textures);
 
 } // namespace zelvo
