@@ -16,6 +16,8 @@ trap 'rm -rf "$out"' EXIT
 "$build/bench/bench_scene" >"$out/scene.txt" 2>/dev/null
 "$build/bench/bench_meshes" >"$out/meshes.txt" 2>/dev/null
 "$build/bench/bench_mixer" --benchmark_min_time=1 >"$out/mixer.txt" 2>/dev/null
+# On the disk of the repository, as a settings folder on the same disk would be.
+"$build/bench/bench_settings_save" "$build" >"$out/settings.txt" 2>/dev/null
 # SDL's disk driver takes the game's buffers at the real rate, as a sound card does.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/bench_sound_latency" \
   >"$out/latency.txt" 2>/dev/null || echo "sound latency: no result" >"$out/latency.txt"
@@ -163,6 +165,8 @@ row "triangles in the six meshes, shipped / 4x finer" "$(pick "$out/meshes.txt" 
 row "mesh list compile, shipped" "$(pick "$out/meshes.txt" '.*shipped ([0-9.]+ ms), 4x.*')" "build/bench/bench/bench_meshes"
 row "mixer per game frame (800 stereo frames), 16 voices and the loop" "$(pick "$out/mixer.txt" '^mixerSixteenVoices +([0-9.]+ us).*') (floor, nothing playing: $(pick "$out/mixer.txt" '^mixerFloorNoVoices +([0-9.]+ us).*'))" "build/bench/bench/bench_mixer"
 row "heap allocations per game frame of mixing" "$(pick "$out/mixer.txt" '^mixerSixteenVoices.*allocations_per_frame=([0-9.]+).*')" "build/bench/bench/bench_mixer"
+save_figures() { pick "$out/settings.txt" "^$1: (median [0-9.]+ ms, worst [0-9.]+ ms)"; }
+row "settings save as F2 makes it (lock, re-read, merge, file and folder synced), 200 saves" "$(save_figures 'settings save[^:]*') (floor, plain write and rename: $(save_figures 'floor: plain write and rename'); with the file synced: $(save_figures 'floor: write, file synced, rename'))" "build/bench/bench/bench_settings_save build/bench"
 row "event to first sample, the game's buffer of $(pick "$out/latency.txt" '^device buffer: ([0-9]+ frames).*')" "$(pick "$out/latency.txt" '^event to first sample: (.*) over.*')" "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null build/bench/bench/bench_sound_latency"
 row "frames per second in the window under Xvfb" "$(pick "$out/pacing.txt" '^playing, windowed: +([0-9.]+ frames\/s).*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
 row "CPU while playing (software rendering)" "$(pick "$out/pacing.txt" '^playing, windowed:.*  +([0-9.]+ %) of one core.*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
