@@ -3,6 +3,7 @@
 #include "app/desktop_host.h"
 #include "app/game_audio.h"
 #include "app/pads.h"
+#include "app/play_settings.h"
 #include "app/rumble.h"
 #include "app/sound_keys.h"
 #include "app/window.h"
@@ -128,16 +129,6 @@ int endGame(FrameLoop& loop) {
     return 0;
 }
 
-RenderOptions renderOptionsFrom(const Settings& settings) {
-    RenderOptions options;
-    options.backdrop =
-        settings.backdrop == BackdropMode::wide ? BackdropFit::wide : BackdropFit::classic;
-    options.guide = settings.guide;
-    options.counter = settings.counter;
-    options.language = settings.language == Language::en ? TextLanguage::en : TextLanguage::ru;
-    return options;
-}
-
 int runGame(GameState& state) {
     FrameLoop loop;
     const Settings settings = loop.store.load();
@@ -145,7 +136,7 @@ int runGame(GameState& state) {
         return endGame(loop);
     }
     loop.settings = settings;
-    state.responsiveKeys = settings.keys == KeyRepeat::responsive;
+    applyPlaySettings(settings, state);
     startSound(settings); // without a device the game plays silent
     startPads(settings.rumble);
     while (runLoopPass(loop)) {

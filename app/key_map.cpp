@@ -18,6 +18,8 @@ constexpr ScancodeKey fixedKeys[] = {
     {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},     {SDL_SCANCODE_F2, keyF2},
     {SDL_SCANCODE_F3, keyF3},         {SDL_SCANCODE_LEFT, keyLeft}, {SDL_SCANCODE_UP, keyUp},
     {SDL_SCANCODE_RIGHT, keyRight},   {SDL_SCANCODE_DOWN, keyDown},
+    {SDL_SCANCODE_PAUSE, keyPause},   {SDL_SCANCODE_TAB, keyTab},
+    {SDL_SCANCODE_RETURN, keyEnter},  {SDL_SCANCODE_KP_ENTER, keyEnter},
 };
 
 // With NumLock off the keypad's 4, 8, 6 and 2 are arrow keys; with it on they are digits, which

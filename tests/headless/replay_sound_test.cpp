@@ -41,13 +41,13 @@ std::string scratchPath(const std::string& name) {
         .string();
 }
 
-Replay play(const std::string& timeline, int frames) {
+Replay play(const std::string& timeline, int frames, const std::string& extra = {}) {
     const std::string wav = scratchPath(timeline + ".wav");
     const std::string log = scratchPath(timeline + ".events");
     const std::string command = std::string("cd ") + ZELVO_SOURCE_DIR + " && " + ZELVO_HEADLESS +
                                 " --size 64x48 --frames " + std::to_string(frames) +
                                 " --timeline tests/replays/" + timeline + ".timeline --audio " +
-                                wav + " --events " + log;
+                                wav + " --events " + log + extra;
     Replay r;
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "the runner failed: " << command;
@@ -192,6 +192,34 @@ TEST(ReplayMusicTest, TheLoopPlaysOnlyWithMusic) {
         } else {
             EXPECT_EQ(peak, 0.0);
         }
+    }
+}
+
+// With a settings file the replay sounds as the game with that file would: effects off are
+// silent, a lower effects volume is quieter, and the loop follows the file's music option.
+TEST(ReplaySettingsSoundTest, TheSettingsFilesSoundOptionsApply) {
+    struct Case {
+        const char* settings;
+        double lowest, highest; // of the peak, as a share of the full-volume run's
+    };
+    const Case cases[] = {
+        {"effects = off\nmusic = off\n", 0.0, 0.0},
+        {"effects_volume = 25\nmusic = off\n", 0.05, 0.6},
+        {"effects_volume = 100\nmusic = off\n", 0.99, 1.01},
+        {"effects = off\nmusic = on\nmusic_volume = 100\n", 0.001, 10.0},
+    };
+    const Replay full = play("square_and_ring", 600);
+    const double fullPeak = peakBetween(full.mono, 0, static_cast<std::int64_t>(full.mono.size()));
+    ASSERT_GT(fullPeak, 0.01);
+    for (const Case& c : cases) {
+        const std::string path = scratchPath("settings.ini");
+        std::ofstream(path) << c.settings;
+        const Replay r = play("square_and_ring", 600, " --settings " + path);
+        std::filesystem::remove(path);
+        const double peak = peakBetween(r.mono, 0, static_cast<std::int64_t>(r.mono.size()));
+        EXPECT_GE(peak, c.lowest * fullPeak) << c.settings;
+        EXPECT_LE(peak, c.highest * fullPeak) << c.settings;
+        EXPECT_EQ(r.events.size(), full.events.size()) << "the same play: " << c.settings;
     }
 }
 

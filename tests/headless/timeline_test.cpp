@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ TEST(Timeline, BadLineIsRefusedNamingItsNumber) {
         {"1 jump", "line 1: unknown event \"jump\""},
         {"1 click\n\n# fine\n2 down", "line 4: down takes one key"},
         {"1 down F1", "line 1: unknown key \"F1\""},
-        {"1 down ESCAPE", "line 1: unknown key"},
+        {"1 down PAUSED", "line 1: unknown key \"PAUSED\""},
         {"1 up ab", "line 1: unknown key \"ab\""},
         {"0 click", "line 1: expected a frame number from 1 up, found \"0\""},
         {"-3 click", "line 1: expected a frame number"},
@@ -77,6 +78,34 @@ TEST(Timeline, FileThatIsNoTimelineIsRefused) {
     EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
     EXPECT_FALSE(readTimelineFile((folder / "no such timeline").string(), timeline, error));
     EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+}
+
+TEST(Timeline, NamedKeysInEitherCase) {
+    struct Case {
+        const char* name;
+        int key;
+    };
+    const std::array<Case, 9> cases{{
+        {"LEFT", keyLeft},
+        {"right", keyRight},
+        {"Up", keyUp},
+        {"DOWN", keyDown},
+        {"PAUSE", keyPause},
+        {"pause", keyPause},
+        {"TAB", keyTab},
+        {"ENTER", keyEnter},
+        {"ESCAPE", keyEscape},
+    }};
+    for (const Case& c : cases) {
+        Timeline timeline;
+        std::string error;
+        ASSERT_TRUE(
+            parseTimeline(std::string("5 down ") + c.name + "\n6 up " + c.name, timeline, error))
+            << error;
+        ASSERT_EQ(timeline.size(), 2u);
+        EXPECT_EQ(timeline[0].key, c.key) << c.name;
+        EXPECT_EQ(timeline[1].key, c.key) << c.name;
+    }
 }
 
 TEST(Timeline, EventsComeInFrameOrderAndFileOrderWithinAFrame) {
@@ -176,6 +205,53 @@ TEST(RunnerOptions, TheBackdropIsClassicUnlessAskedOtherwise) {
     std::string error;
     ASSERT_TRUE(parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error));
     EXPECT_EQ(options.render.backdrop, BackdropFit::classic);
+}
+
+// --settings reads the file as the game does; --backdrop, wherever it stands, outweighs it.
+TEST(RunnerOptions, TheSettingsFileGivesTheOptionsAndBackdropOutweighsIt) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "zelvo-runner-settings.ini";
+    std::ofstream(path) << "backdrop = wide\nguide = on\ncounter = on\nkeys = responsive\n"
+                           "language = en\neffects = off\nmusic_volume = 7\nnonsense\n";
+    struct Case {
+        std::vector<const char*> args;
+        BackdropFit backdrop;
+    };
+    const std::array<Case, 3> cases{{
+        {{}, BackdropFit::wide},
+        {{"--backdrop", "classic"}, BackdropFit::classic},
+        {{"--backdrop", "wide"}, BackdropFit::wide},
+    }};
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"zelvo3d-headless", "--frames", "1"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        const std::string file = path.string();
+        argv.insert(argv.end(), {"--settings", file.c_str()});
+        RunnerOptions options;
+        std::string error;
+        ASSERT_TRUE(parseRunnerOptions(static_cast<int>(argv.size()), argv.data(), options, error));
+        ASSERT_TRUE(readRunnerSettings(options, error)) << error;
+        EXPECT_EQ(options.render.backdrop, c.backdrop);
+        EXPECT_TRUE(options.render.guide);
+        EXPECT_TRUE(options.render.counter);
+        EXPECT_EQ(options.render.language, TextLanguage::en);
+        EXPECT_EQ(options.settings.keys, KeyRepeat::responsive);
+        EXPECT_FALSE(options.settings.effects);
+        EXPECT_EQ(options.settings.musicVolume, 7);
+    }
+    std::filesystem::remove(path);
+}
+
+TEST(RunnerOptions, ASettingsFileThatIsNoFileIsRefused) {
+    for (const std::filesystem::path& path :
+         {std::filesystem::temp_directory_path(),
+          std::filesystem::temp_directory_path() / "no such settings.ini"}) {
+        RunnerOptions options;
+        options.settingsPath = path.string();
+        std::string error;
+        EXPECT_FALSE(readRunnerSettings(options, error));
+        EXPECT_NE(error.find("is not a file"), std::string::npos) << error;
+    }
 }
 
 } // namespace

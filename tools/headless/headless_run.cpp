@@ -5,6 +5,8 @@
 #include "state_digest.h"
 #include "state_trail.h"
 #include "title_icon.h"
+
+#include "app/play_settings.h"
 #include "tools/offscreen/offscreen_context.h"
 
 #include <array>
@@ -88,6 +90,16 @@ bool playFrames(const RunnerOptions& options, HeadlessHost& host, GameState& sta
     return true;
 }
 
+// Full volume, the loop only with --music; or the settings file's choices, --music turning the
+// loop on at the file's volume.
+ReplayMix replayMix(const RunnerOptions& options) {
+    if (options.settingsPath.empty()) {
+        return {true, 100, options.music, 100};
+    }
+    const Settings& s = options.settings;
+    return {s.effects, s.effectsVolume, s.music || options.music, s.musicVolume};
+}
+
 // Opens what --audio and --events ask for; false after a failure, reported to err.
 bool startListening(const RunnerOptions& options, EventStep& step,
                     std::unique_ptr<ReplaySound>& sound, std::ostream& err) {
@@ -100,7 +112,7 @@ bool startListening(const RunnerOptions& options, EventStep& step,
     }
     if (!options.audioPath.empty()) {
         sound = std::make_unique<ReplaySound>();
-        if (!openReplaySound(*sound, options.audioPath, options.music, options.frames, err)) {
+        if (!openReplaySound(*sound, options.audioPath, replayMix(options), options.frames, err)) {
             return false;
         }
         step.sound = sound.get();
@@ -132,6 +144,7 @@ int runHeadless(const RunnerOptions& options, const Timeline& timeline, std::ost
             << "\n";
         return exitRunFailed;
     }
+    applyPlaySettings(options.settings, *state);
     EventStep step;
     std::unique_ptr<ReplaySound> sound;
     if (!startListening(options, step, sound, err)) {
@@ -168,6 +181,10 @@ int runHeadlessCommand(int argc, const char* const* argv) {
     }
     Timeline timeline;
     if (!options.timelinePath.empty() && !readTimelineFile(options.timelinePath, timeline, error)) {
+        std::cerr << "zelvo3d-headless: " << error << "\n";
+        return exitBadInput;
+    }
+    if (!readRunnerSettings(options, error)) {
         std::cerr << "zelvo3d-headless: " << error << "\n";
         return exitBadInput;
     }

@@ -6,13 +6,12 @@ namespace zelvo {
 
 namespace {
 
-constexpr int fullVolume = 100;
 constexpr std::uint64_t bytesPerGameFrame = framesPerGameFrame * 2 * sizeof(std::int16_t);
 
 } // namespace
 
-bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, int gameFrames,
-                     std::ostream& err) {
+bool openReplaySound(ReplaySound& sound, const std::string& path, const ReplayMix& mix,
+                     int gameFrames, std::ostream& err) {
     sound.path = path;
     if (static_cast<std::uint64_t>(gameFrames) * bytesPerGameFrame > wavMaxDataBytes) {
         err << "the sound of " << gameFrames << " frames is longer than a WAV file holds (at most "
@@ -20,7 +19,8 @@ bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, in
         return false;
     }
     loadSoundBank(soundFolder, sound.bank, err);
-    startPlayer(sound.player, sound.bank, true, fullVolume, music, fullVolume);
+    startPlayer(sound.player, sound.bank, mix.effects, mix.effectsVolume, mix.music,
+                mix.musicVolume);
     sound.file.open(path, std::ios::binary | std::ios::trunc);
     writeWavHeader(sound.file, 2, mixRate, 0); // sizes filled in at the end
     if (!sound.file) {

@@ -1,6 +1,6 @@
 // The sound of a replay: every frame's events through the game's mixer, 800 stereo frames per
-// game frame, written as a 16-bit 48 kHz WAV file. Effects play at full volume and the loop only
-// when asked for; no settings file is read, so a replay sounds the same on every machine.
+// game frame, written as a 16-bit 48 kHz WAV file. Without a settings file named, effects play at
+// full volume and the loop only when asked for, so a replay sounds the same on every machine.
 #pragma once
 
 #include "audio/sound_player.h"
@@ -24,10 +24,18 @@ struct ReplaySound {
     std::array<std::int16_t, 2 * framesPerGameFrame> pcm{};
 };
 
+// What the replay's sound plays, and how loud (0..100).
+struct ReplayMix {
+    bool effects = true;
+    int effectsVolume = 100;
+    bool music = false;
+    int musicVolume = 100;
+};
+
 // Loads the sound folder of the working directory and starts the file for gameFrames frames.
 // False on a file error, or when that many frames are more than a WAV header can hold.
-bool openReplaySound(ReplaySound& sound, const std::string& path, bool music, int gameFrames,
-                     std::ostream& err);
+bool openReplaySound(ReplaySound& sound, const std::string& path, const ReplayMix& mix,
+                     int gameFrames, std::ostream& err);
 
 // One game frame of sound, started by these events.
 void mixReplayFrame(ReplaySound& sound, const PlayEvents& events);

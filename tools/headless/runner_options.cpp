@@ -2,9 +2,13 @@
 
 #include "title_icon.h"
 
+#include "app/play_settings.h"
+
 #include "tools/command_line/command_line.h"
 
 #include <algorithm>
+#include <cstring>
+#include <filesystem>
 #include <iterator>
 #include <string_view>
 
@@ -34,9 +38,9 @@ bool parseShot(std::string_view word, ScreenshotRequest& shot) {
     return true;
 }
 
-constexpr std::string_view optionNames[] = {"--frames", "--size",  "--timeline",  "--shot",
-                                            "--digest", "--icon",  "--icon-size", "--backdrop",
-                                            "--audio",  "--events"};
+constexpr std::string_view optionNames[] = {"--frames", "--size",   "--timeline",  "--shot",
+                                            "--digest", "--icon",   "--icon-size", "--backdrop",
+                                            "--audio",  "--events", "--settings"};
 
 bool parseBackdrop(std::string_view word, BackdropFit& fit) {
     if (word == "classic" || word == "wide") {
@@ -90,10 +94,13 @@ bool parseOption(std::string_view name, const char* value, RunnerOptions& option
             error = "--backdrop takes classic or wide, not \"" + std::string(value) + "\"";
             return false;
         }
+        options.backdropGiven = true;
     } else if (name == "--audio") {
         options.audioPath = value;
     } else if (name == "--events") {
         options.eventsPath = value;
+    } else if (name == "--settings") {
+        options.settingsPath = value;
     } else {
         options.digestPath = value;
     }
@@ -144,11 +151,34 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
     return checkShots(options, error);
 }
 
+bool readRunnerSettings(RunnerOptions& options, std::string& error) {
+    if (options.settingsPath.empty()) {
+        return true;
+    }
+    std::error_code fault;
+    SettingsLocation location;
+    if (!std::filesystem::is_regular_file(options.settingsPath, fault) ||
+        options.settingsPath.size() >= location.file.size()) {
+        error = "the settings " + options.settingsPath + " is not a file";
+        return false;
+    }
+    std::memcpy(location.file.data(), options.settingsPath.c_str(),
+                options.settingsPath.size() + 1);
+    location.known = true;
+    options.settings = loadSettings(location);
+    const BackdropFit backdrop = options.render.backdrop;
+    options.render = renderOptionsFrom(options.settings);
+    if (options.backdropGiven) {
+        options.render.backdrop = backdrop;
+    }
+    return true;
+}
+
 const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
                         [--backdrop classic|wide] [--audio PATH.wav [--music]]
-                        [--events PATH.txt]
+                        [--events PATH.txt] [--settings FILE]
        zelvo3d-headless --icon PATH.png [--icon-size N]
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
@@ -158,7 +188,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --frames N            frames to draw; 0 only builds the scene (initScene)
   --size WxH            drawable size in pixels (default 1280x720)
   --timeline FILE       events to apply, one a line, each before its frame is drawn:
-                          F down KEY      press KEY (a letter, a digit, LEFT RIGHT UP DOWN)
+                          F down KEY      press KEY (a letter, a digit, LEFT RIGHT UP DOWN,
+                                          PAUSE TAB ENTER ESCAPE)
                           F up KEY        release it; on the frame of its press it lets go
                                           after that frame, as a tap does in the window
                           F pointer X Y   move the pointer (screen pixels; held; starts 0 0)
@@ -170,11 +201,17 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --digest PATH         after the last frame write the game state as JSON; '-' is stdout
   --backdrop FIT        classic (default): the backdrop as designed, black at the sides of a
                         wide view; wide: continued to every edge, as "backdrop = wide" in the
-                        settings file gives it
+                        settings file gives it; outweighs the backdrop of --settings
+  --settings FILE       the player's options from FILE, read as the game reads its settings
+                        file: how frames are drawn, how keys repeat and, with --audio, the
+                        effects, the loop and their volumes; without it every option is at
+                        its default and the sound at full volume
   --audio PATH          write the sound of the frames played as a 16-bit stereo 48 kHz WAV:
-                        800 sample frames per game frame, every effect at full volume, from
-                        the "sound" folder of the working directory; no settings file is read
-  --music               the ambient loop too, at full volume (with --audio)
+                        800 sample frames per game frame, from the "sound" folder of the
+                        working directory; every effect at full volume unless --settings
+                        says otherwise
+  --music               the ambient loop too (with --audio): at full volume, or at the
+                        volume of --settings
   --events PATH         write what each frame reported for the sound, one event a line:
                         FRAME KIND CELL, with CELL -1 for events of no cell
   --icon PATH           instead of playing, draw the desktop icon as a PNG: the title
@@ -182,8 +219,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --icon-size N         the icon's side in pixels, 16..256 (default 256)
   -h, --help            this text
 
-Exit status: 0 done, 1 the run failed (context, PNG, digest, sound or events), 2 bad options or
-timeline.
+Exit status: 0 done, 1 the run failed (context, PNG, digest, sound or events), 2 bad options,
+timeline or settings file.
 )";
 }
 

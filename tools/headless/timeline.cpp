@@ -22,11 +22,15 @@ struct NamedKey {
     int key;
 };
 
-constexpr std::array<NamedKey, 4> arrowKeys{{
+constexpr std::array<NamedKey, 8> namedKeys{{
     {"LEFT", keyLeft},
     {"RIGHT", keyRight},
     {"UP", keyUp},
     {"DOWN", keyDown},
+    {"PAUSE", keyPause},
+    {"TAB", keyTab},
+    {"ENTER", keyEnter},
+    {"ESCAPE", keyEscape},
 }};
 
 std::vector<std::string_view> splitWords(std::string_view line) {
@@ -56,7 +60,7 @@ bool parseKey(std::string_view word, int& key) {
     std::string upper(word);
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
-    for (const NamedKey& named : arrowKeys) {
+    for (const NamedKey& named : namedKeys) {
         if (upper == named.name) {
             key = named.key;
             return true;
@@ -99,7 +103,7 @@ std::string parseAction(const std::vector<std::string_view>& words, TimelineEven
         }
         if (!parseKey(words[2], event.key)) {
             return "unknown key " + quoted(words[2]) +
-                   " (a letter, a digit, LEFT, RIGHT, UP or DOWN)";
+                   " (a letter, a digit, LEFT, RIGHT, UP, DOWN, PAUSE, TAB, ENTER or ESCAPE)";
         }
         return {};
     }

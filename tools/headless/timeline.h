@@ -1,7 +1,8 @@
 // A scripted run of the game: key presses and releases, pointer moves, clicks and context
 // re-creations, each tied to the frame before which it happens. One event a line:
 //   F down KEY | F up KEY | F pointer X Y | F click | F reinit      (# starts a comment)
-// KEY is a letter, a digit, LEFT, RIGHT, UP or DOWN; frames count from 1.
+// KEY is a letter, a digit, LEFT, RIGHT, UP, DOWN, PAUSE, TAB, ENTER or ESCAPE; frames count
+// from 1.
 #pragma once
 
 #include <string>

@@ -38,9 +38,6 @@ bool runLoopPass(FrameLoop& loop);
 // Closes what is still open. Returns the exit code.
 int endGame(FrameLoop& loop);
 
-// How the player's settings ask for the frame to be drawn.
-RenderOptions renderOptionsFrom(const Settings& settings);
-
 // The whole run, from the first window to the exit code, with the player's settings.
 int runGame(GameState& state);
 

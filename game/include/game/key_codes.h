@@ -4,6 +4,9 @@
 
 namespace zelvo {
 
+constexpr int keyTab = 0x09;
+constexpr int keyEnter = 0x0D;
+constexpr int keyPause = 0x13;
 constexpr int keyEscape = 0x1B;
 constexpr int keyLeft = 0x25;
 constexpr int keyUp = 0x26;
