@@ -63,6 +63,7 @@ SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* hom
         return location;
     }
     // A config home that is not an absolute path, or too long to be one, is passed over.
+    location.configHomeTooLong = isAbsolute(xdgConfigHome);
     std::array<char, 4096> config{};
     if (home == nullptr || home[0] == '\0') {
         location.trouble = LocationTrouble::noHome;
@@ -140,7 +141,11 @@ bool SettingsStore::save(const Settings& settings, OptionSet changed) {
         return true;
     }
     if (!where.known) {
-        return refuse(saidNoFolder, troubleText(where.trouble));
+        std::array<char, 128> why{};
+        std::snprintf(why.data(), why.size(), "%s%s",
+                      where.configHomeTooLong ? "XDG_CONFIG_HOME is too long for a path and " : "",
+                      troubleText(where.trouble));
+        return refuse(saidNoFolder, why.data());
     }
     FilePath target{};
     FilePath folder{};
@@ -154,29 +159,41 @@ bool SettingsStore::save(const Settings& settings, OptionSet changed) {
     if (!lock.held()) {
         return refuse(saidNoFolder, std::strerror(lock.error()));
     }
-    const FileRead read = readRegularFile(target.data(), fileText, settingsFileLimit);
-    if (read.status != ReadStatus::read && read.status != ReadStatus::missing) {
-        return refuse(saidUnreadable,
-                      "it cannot be read, and the game does not write over what it cannot read");
-    }
-    if (isReadOnly(target.data())) {
-        return refuse(saidReadOnly, "the file is read-only, so the settings are kept read-only");
-    }
-    std::size_t length = 0;
-    if (read.status == ReadStatus::missing) {
-        length = formatSettings(settings, savedText);
-    } else {
-        length = mergeSettings({fileText.data(), read.length}, settings, changed, savedText);
-    }
-    if (length == 0 || length > settingsFileLimit) {
-        bool sayEveryTime = false;
-        return refuse(sayEveryTime, "with the game's changes it would be too large to read back");
+    const std::size_t length = textToSave(target.data(), settings, changed);
+    if (length == 0) {
+        return false;
     }
     if (!lock.replaceFile(name.data(), {savedText.data(), length})) {
         bool sayEveryTime = false;
         return refuse(sayEveryTime, std::strerror(lock.error()));
     }
     return true;
+}
+
+// Reads the file as it is now and puts what the save writes in savedText; 0 when the file is
+// not to be written (said).
+std::size_t SettingsStore::textToSave(const char* file, const Settings& settings,
+                                      OptionSet changed) {
+    const FileRead read = readRegularFile(file, fileText, settingsFileLimit);
+    if (read.status != ReadStatus::read && read.status != ReadStatus::missing) {
+        refuse(saidUnreadable,
+               "it cannot be read, and the game does not write over what it cannot read");
+        return 0;
+    }
+    if (isReadOnly(file)) {
+        refuse(saidReadOnly, "the file is read-only, so the settings are kept read-only");
+        return 0;
+    }
+    const std::size_t length =
+        read.status == ReadStatus::missing
+            ? formatSettings(settings, savedText)
+            : mergeSettings({fileText.data(), read.length}, settings, changed, savedText);
+    if (length == 0 || length > settingsFileLimit) {
+        bool sayEveryTime = false;
+        refuse(sayEveryTime, "with the game's changes it would be too large to read back");
+        return 0;
+    }
+    return length;
 }
 
 Settings loadSettings(const SettingsLocation& location) { return SettingsStore(location).load(); }

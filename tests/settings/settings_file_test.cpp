@@ -95,13 +95,25 @@ TEST(SettingsLocationTest, FollowsTheConfigHomeRules) {
 }
 
 TEST(SettingsLocationTest, ASaveWithNowhereToGoSaysWhyOnce) {
-    SettingsStore store(findSettingsLocation(nullptr, "relative/home"));
-    ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
-    EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lineCount(said), 1) << said;
-    EXPECT_NE(said.find("HOME is not an absolute path"), std::string::npos) << said;
+    const std::string longPath = "/" + std::string(5000, 'a');
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* why;
+    };
+    const Case cases[] = {
+        {nullptr, "relative/home", "(HOME is not an absolute path)"},
+        {longPath.c_str(), nullptr, "(XDG_CONFIG_HOME is too long for a path and HOME is not set)"},
+    };
+    for (const Case& c : cases) {
+        SettingsStore store(findSettingsLocation(c.xdg, c.home));
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
+        EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(lineCount(said), 1) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+    }
 }
 
 TEST_F(SettingsFileTest, AMissingFileGivesTheDefaultsSilently) {

@@ -121,6 +121,7 @@ struct SettingsLocation {
     std::array<char, 4096> file{};
     bool known = false; // false when neither variable gives a usable path
     LocationTrouble trouble = LocationTrouble::none; // why not, when not known
+    bool configHomeTooLong = false; // XDG_CONFIG_HOME was passed over for its length
 };
 
 SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* home);
@@ -147,6 +148,7 @@ public:
 
 private:
     bool refuse(bool& said, const char* why);
+    std::size_t textToSave(const char* file, const Settings& settings, OptionSet changed);
 
     SettingsLocation where;
     bool saidUnreadable = false;
