@@ -68,18 +68,18 @@ in_chroot bash -c 'cd /root/zelvo3d && bash ./test.sh'
 echo "== play.sh in the fresh chroot, under Xvfb"
 in_chroot bash -c '
   cd /root/zelvo3d
-  Xvfb :91 -noreset -nolisten tcp -screen 0 1280x1024x24 >/dev/null 2>&1 &
-  server=$!
-  export DISPLAY=:91
-  sleep 2
-  timeout 40 bash ./play.sh >/tmp/play.log 2>&1 &
-  for _ in $(seq 60); do
-    window=$(xdotool search --name "3D Zelvo" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
+  source tests/support/private_x.sh
+  start_private_x 1280x1024x24
+  timeout 600 bash ./play.sh >/tmp/play.log 2>&1 &
+  game=$!
+  window=
+  for _ in $(seq 600); do
+    window=$(xdotool search --onlyvisible --name "3D Zelvo" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
     sleep 1
   done
-  sleep 3
-  import -window root /tmp/fresh-play.png
-  kill $server
+  [ -n "$window" ] && import -window root /tmp/fresh-play.png
+  kill $game 2>/dev/null || true
+  stop_private_x
   [ -n "$window" ] && echo "the game window came up: $window" || { cat /tmp/play.log; exit 1; }
 '
 cp "$chroot_dir/tmp/fresh-play.png" /tmp/fresh-play.png && echo "screenshot: /tmp/fresh-play.png"

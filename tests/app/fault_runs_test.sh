@@ -4,13 +4,17 @@
 # row with the resident memory printed after the first and the last, every picture missing,
 # broken pictures answered in their "Error" boxes, things at picture paths that are no file, and
 # a picture folder without permission.
-# After each the game must still be drawing and end on Escape with exit code 0.
-# Usage: fault_runs_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
+# After each the game must still be drawing and end on Escape with exit code 0. One run plays one
+# of these scenarios, each a ctest of its own:
+#   toggles no_pictures truncated_picture empty_picture garbage_picture garbage_first_picture
+#   no_regular_file unreadable_folder
+# Usage: fault_runs_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR SCENARIO
 set -euo pipefail
 
 game=$(realpath "$1") # it also runs from scratch folders
 workdir=$2 # holds the shipped picture and picture1 folders
-shots=$3
+scenario=${4:?usage: fault_runs_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR SCENARIO}
+shots=$3/$scenario
 mkdir -p "$shots"
 
 # shellcheck source=tests/app/x_session.sh
@@ -29,7 +33,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-launch=30  # seconds for a first window, generous for sanitizer builds
 toggles=50 # F1 presses in a row
 # Memory may grow a little as the graphics libraries warm up; a leak of one window, context,
 # texture set or mesh list set per toggle shows as far more than this over fifty toggles.
@@ -79,20 +82,20 @@ start_and_draw() {
     local dir=$1 shot=$2
     shift 2
     start_game "$dir" "$@"
-    wait_for $launch "game window" has_game_window
-    wait_for 10 "frames" draws_new_frames "$(game_window)" "$shot"
+    wait_for "game window" has_game_window
+    wait_for "frames" draws_new_frames "$(game_window)" "$shot"
 }
 
 # The game is still drawing, and Escape ends it with exit code 0.
 still_playing_then_escape() {
     local shot=$1 w
-    wait_for 15 "game window" has_game_window
+    wait_for "game window" has_game_window
     w=$(game_window)
-    wait_for 10 "frames" draws_new_frames "$w" "$shot"
+    wait_for "frames" draws_new_frames "$w" "$shot"
     has_box Error && fail "an unexpected picture message"
     focus "$w"
     press Escape
-    expect_exit 10 0
+    expect_exit 0
 }
 
 # Each box comes on a display connection of its own, and the X server may hand the next one
@@ -109,13 +112,13 @@ box_answered() {
 answer_boxes() {
     local count=$1 name=$2 i box frame
     for ((i = 1; i <= count; i++)); do
-        wait_for 15 "picture message $i of $count" has_box Error
+        wait_for "picture message $i of $count" has_box Error
         box=$(box_window Error)
         [ "$i" = 1 ] && import -window root "$shots/$name-box.png"
         focus "$box"
         frame=$(frame_of "$box")
         press Return
-        wait_for 10 "picture message $i answered" box_answered "$box" "$frame"
+        wait_for "picture message $i answered" box_answered "$box" "$frame"
     done
 }
 
@@ -126,61 +129,57 @@ scratch_copy() {
     chmod -R a+rX "$scratch/game"
 }
 
-start_display 640x480x16
-
-echo "== $toggles F1 toggles in a row, each a new window and context"
-started=$(now)
-start_and_draw "$workdir" "$shots/toggle-start.png"
-w=$(game_window)
-for ((i = 1; i <= toggles; i++)); do
-    focus "$w"
-    press F1
-    wait_for $launch "window of toggle $i" has_new_window "$w"
+fault_toggles() {
+    echo "== $toggles F1 toggles in a row, each a new window and context"
+    started=$(now)
+    start_and_draw "$workdir" "$shots/toggle-start.png"
     w=$(game_window)
-    if ((i % 2 == 1)); then
-        wait_for 15 "fullscreen after toggle $i" is_fullscreen "$w"
-    else
-        wait_for 15 "windowed after toggle $i" not_fullscreen "$w"
-    fi
-    # The next F1 follows as soon as the window has the focus, as a player's second press
-    # would; every tenth window is watched drawing first (uncompressed shots are quick).
-    if ((i == 1 || i % 10 == 0)); then
-        wait_for 10 "frames after toggle $i" draws_new_frames "$w" "$shots/toggle.ppm"
-    fi
-    if ((i == 1)); then
-        read -r rss_first hwm_first < <(memory_kib)
-        convert "$shots/toggle.ppm" "$shots/toggle-1.png"
-    fi
-done
-convert "$shots/toggle.ppm" "$shots/toggle-$toggles.png"
-read -r rss_last hwm_last < <(memory_kib)
-echo "toggles: $toggles in $(since "$started") s"
-echo "after 1 toggle:   VmRSS $((rss_first / 1024)) MiB, VmHWM $((hwm_first / 1024)) MiB"
-echo "after $toggles toggles: VmRSS $((rss_last / 1024)) MiB, VmHWM $((hwm_last / 1024)) MiB"
-growth=$((rss_last - rss_first))
-((growth <= max_growth_kib && growth * 100 <= rss_first * max_growth_percent)) ||
-    fail "resident memory grew by $((growth / 1024)) MiB over $toggles toggles"
-still_playing_then_escape "$shots/toggle-end.png"
+    for ((i = 1; i <= toggles; i++)); do
+        focus "$w"
+        press F1
+        wait_for "window of toggle $i" has_new_window "$w"
+        w=$(game_window)
+        if ((i % 2 == 1)); then
+            wait_for "fullscreen after toggle $i" is_fullscreen "$w"
+        else
+            wait_for "windowed after toggle $i" not_fullscreen "$w"
+        fi
+        # The next F1 follows as soon as the window has the focus, as a player's second press
+        # would; every tenth window is watched drawing first (uncompressed shots are quick).
+        if ((i == 1 || i % 10 == 0)); then
+            wait_for "frames after toggle $i" draws_new_frames "$w" "$shots/toggle.ppm"
+        fi
+        if ((i == 1)); then
+            read -r rss_first hwm_first < <(memory_kib)
+            convert "$shots/toggle.ppm" "$shots/toggle-1.png"
+        fi
+    done
+    convert "$shots/toggle.ppm" "$shots/toggle-$toggles.png"
+    read -r rss_last hwm_last < <(memory_kib)
+    echo "toggles: $toggles in $(since "$started") s"
+    echo "after 1 toggle:   VmRSS $((rss_first / 1024)) MiB, VmHWM $((hwm_first / 1024)) MiB"
+    echo "after $toggles toggles: VmRSS $((rss_last / 1024)) MiB, VmHWM $((hwm_last / 1024)) MiB"
+    growth=$((rss_last - rss_first))
+    ((growth <= max_growth_kib && growth * 100 <= rss_first * max_growth_percent)) ||
+        fail "resident memory grew by $((growth / 1024)) MiB over $toggles toggles"
+    still_playing_then_escape "$shots/toggle-end.png"
+}
 
-echo "== every picture missing: no message, the reddish clear colour"
-started=$(now)
-mkdir -p "$scratch/empty"
-start_and_draw "$scratch/empty" "$shots/no-pictures.png"
-# The top-left corner lies outside the backdrop, where only the clear colour shows.
-pixel_is "$shots/no-pictures.png" 2 2 230 51 102 || fail "no reddish clear colour"
-still_playing_then_escape "$shots/no-pictures-end.png"
-echo "no pictures: $(since "$started") s"
+fault_no_pictures() {
+    echo "== every picture missing: no message, the reddish clear colour"
+    started=$(now)
+    mkdir -p "$scratch/empty"
+    start_and_draw "$scratch/empty" "$shots/no-pictures.png"
+    # The top-left corner lies outside the backdrop, where only the clear colour shows.
+    pixel_is "$shots/no-pictures.png" 2 2 230 51 102 || fail "no reddish clear colour"
+    still_playing_then_escape "$shots/no-pictures-end.png"
+    echo "no pictures: $(since "$started") s"
+}
 
-# Broken pictures: the file, what it holds, and how many "Error" boxes the load shows (the
-# first picture is read twice).
-broken_cases=(
-    "picture/5.bmp truncated 1"
-    "picture/5.bmp empty 1"
-    "picture/5.bmp garbage 1"
-    "picture/1.bmp garbage 2"
-)
-for case in "${broken_cases[@]}"; do
-    read -r file content boxes <<<"$case"
+# broken_picture FILE CONTENT BOXES: the file, what it holds, and how many "Error" boxes the
+# load shows (the first picture is read twice).
+broken_picture() {
+    local file=$1 content=$2 boxes=$3 target name started
     echo "== $file $content: $boxes message(s), answered, then play"
     started=$(now)
     scratch_copy
@@ -196,45 +195,60 @@ for case in "${broken_cases[@]}"; do
     still_playing_then_escape "$shots/$name.png"
     pixel_is "$shots/$name.png" 2 2 0 0 0 || fail "clear colour not black with pictures loaded"
     echo "$file $content: $(since "$started") s"
-done
+}
+fault_truncated_picture() { broken_picture picture/5.bmp truncated 1; }
+fault_empty_picture() { broken_picture picture/5.bmp empty 1; }
+fault_garbage_picture() { broken_picture picture/5.bmp garbage 1; }
+fault_garbage_first_picture() { broken_picture picture/1.bmp garbage 2; }
 
-echo "== a named pipe, a folder and /dev/zero where pictures should be: skipped at once"
-started=$(now)
-scratch_copy
-rm "$scratch/game/picture/5.bmp" "$scratch/game/picture/6.bmp" "$scratch/game/picture1/7.bmp"
-mkfifo "$scratch/game/picture/5.bmp" # nobody ever writes to it
-mkdir "$scratch/game/picture/6.bmp"
-ln -s /dev/zero "$scratch/game/picture1/7.bmp"
-start_and_draw "$scratch/game" "$shots/no-regular-file.png"
-still_playing_then_escape "$shots/no-regular-file-end.png"
-echo "no regular file: $(since "$started") s"
+fault_no_regular_file() {
+    echo "== a named pipe, a folder and /dev/zero where pictures should be: skipped at once"
+    started=$(now)
+    scratch_copy
+    rm "$scratch/game/picture/5.bmp" "$scratch/game/picture/6.bmp" "$scratch/game/picture1/7.bmp"
+    mkfifo "$scratch/game/picture/5.bmp" # nobody ever writes to it
+    mkdir "$scratch/game/picture/6.bmp"
+    ln -s /dev/zero "$scratch/game/picture1/7.bmp"
+    start_and_draw "$scratch/game" "$shots/no-regular-file.png"
+    still_playing_then_escape "$shots/no-regular-file-end.png"
+    echo "no regular file: $(since "$started") s"
+}
 
-echo "== picture1 without permission: skipped without a message"
-started=$(now)
-scratch_copy
-chmod 000 "$scratch/game/picture1"
-runner=()
-if [ "$(id -u)" = 0 ] && id -u nobody >/dev/null 2>&1; then
-    # Root reads through any permission, so the game runs as an ordinary user.
-    runner=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
-fi
-if [ "$(id -u)" = 0 ] && [ ${#runner[@]} = 0 ]; then
-    echo "SKIP: running as root, and there is no user nobody to run the game as"
-elif "${runner[@]}" test -r "$scratch/game/picture1/1.bmp"; then
-    echo "SKIP: no user here is refused reading a folder without permission"
-elif ! "${runner[@]}" test -x "$game"; then
-    echo "SKIP: the unprivileged user cannot run $game"
-else
-    start_and_draw "$scratch/game" "$shots/unreadable.png" "${runner[@]}"
-    # An unreadable picture is skipped silently; the first folder loads, so the clear colour
-    # is black.
-    pixel_is "$shots/unreadable.png" 2 2 0 0 0 || fail "clear colour not black"
-    # Y steps the texture variant on to those of the second folder, whose surfaces are then
-    # drawn untextured: a handful of lit colours instead of hundreds.
-    focus "$(game_window)"
-    wait_for 10 "untextured variant" shows_untextured_after_y "$(game_window)" "$shots/unreadable-variant.png"
-    still_playing_then_escape "$shots/unreadable-end.png"
-    echo "unreadable folder: $(since "$started") s"
-fi
+fault_unreadable_folder() {
+    echo "== picture1 without permission: skipped without a message"
+    started=$(now)
+    scratch_copy
+    chmod 000 "$scratch/game/picture1"
+    runner=()
+    if [ "$(id -u)" = 0 ] && id -u nobody >/dev/null 2>&1; then
+        # Root reads through any permission, so the game runs as an ordinary user.
+        runner=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+    fi
+    if [ "$(id -u)" = 0 ] && [ ${#runner[@]} = 0 ]; then
+        echo "skipped: running as root, and there is no user nobody to run the game as"
+        exit 77
+    elif "${runner[@]}" test -r "$scratch/game/picture1/1.bmp"; then
+        echo "skipped: no user here is refused reading a folder without permission"
+        exit 77
+    elif ! "${runner[@]}" test -x "$game"; then
+        echo "skipped: the unprivileged user cannot run $game"
+        exit 77
+    else
+        start_and_draw "$scratch/game" "$shots/unreadable.png" "${runner[@]}"
+        # An unreadable picture is skipped silently; the first folder loads, so the clear colour
+        # is black.
+        pixel_is "$shots/unreadable.png" 2 2 0 0 0 || fail "clear colour not black"
+        # Y steps the texture variant on to those of the second folder, whose surfaces are then
+        # drawn untextured: a handful of lit colours instead of hundreds.
+        focus "$(game_window)"
+        wait_for "untextured variant" shows_untextured_after_y "$(game_window)" "$shots/unreadable-variant.png"
+        still_playing_then_escape "$shots/unreadable-end.png"
+        echo "unreadable folder: $(since "$started") s"
+    fi
+}
+
+declare -F "fault_$scenario" >/dev/null || { echo "no fault scenario $scenario" >&2; exit 2; }
+start_display 640x480x16
+"fault_$scenario"
 stop_display
-echo "all fault runs passed"
+echo "fault run $scenario passed"

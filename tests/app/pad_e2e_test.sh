@@ -18,7 +18,6 @@ scratch=$(mktemp -d)
 trap 'exec 9>&- 2>/dev/null || true; stop_started; rm -rf "$scratch"' EXIT
 
 start_title='3D Zelvo,апрель 2016'
-launch=30 # seconds for a first window, generous for sanitizer builds
 
 # The plain joystick's id: virtual bus, any name, vendor 1234, product 5678, the virtual driver.
 # Its button 0 is Back.
@@ -76,9 +75,9 @@ start_game "$workdir" env LD_PRELOAD="$plug_library" ZELVO_TEST_PAD_FIFO="$scrat
     SDL_GAMECONTROLLERCONFIG="$unknown_mapping" XDG_CONFIG_HOME="$scratch/config"
 # Opened for reading too, so that it never blocks, even if the library never came to read it.
 exec 9<>"$scratch/pad"
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 w=$(game_window)
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/first_frame.png"
+wait_for "first frame" shows_a_frame "$w" "$shots/first_frame.png"
 focus "$w"
 sleep 0.5
 pad plug
@@ -88,8 +87,8 @@ import -window "$w" "$shots/after_back.png"
 
 echo "== minimised, the pad is not heard; restored, it plays on"
 sky=$(sky_colour)
-timeout 5 xdotool windowminimize --sync "$w" || fail "could not minimise"
-wait_for 5 "iconic window" wm_state_is "$w" Iconic
+timeout "$x_wait_limit" xdotool windowminimize --sync "$w" || fail "could not minimise"
+wait_for "iconic window" wm_state_is "$w" Iconic
 # A figure, not a check: what the game costs while it waits minimised with a pad plugged in.
 before=$(cpu_ticks)
 sleep 2
@@ -100,7 +99,7 @@ pad down back
 sleep 1
 pad up back
 focus "$w"
-wait_for 5 "restored window" wm_state_is "$w" Normal
+wait_for "restored window" wm_state_is "$w" Normal
 sleep 0.5
 ! sky_differs "$sky" || fail "Back on the pad acted while the game was minimised"
 step_variant back "another texture variant after Back on the pad, once restored"
@@ -126,6 +125,6 @@ pad unplug
 
 focus "$w"
 press Escape
-expect_exit 10 0
+expect_exit 0
 stop_display
 echo "all pad scenarios passed"

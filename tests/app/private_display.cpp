@@ -1,6 +1,5 @@
 #include "private_display.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -13,14 +12,12 @@ namespace zelvo::testing {
 
 namespace {
 
-constexpr int startTimeoutMilliseconds = 10000;
-
 // The server writes its display number to the pipe once it accepts clients.
 std::string readDisplayNumber(int fd) {
     std::string number;
     pollfd waitFor{fd, POLLIN, 0};
     char c = 0;
-    while (poll(&waitFor, 1, startTimeoutMilliseconds) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
+    while (poll(&waitFor, 1, xWaitLimitMilliseconds) == 1 && read(fd, &c, 1) == 1 && c != '\n') {
         number += c;
     }
     return number;
@@ -34,19 +31,17 @@ bool startPrivateDisplay(PrivateDisplay& display, const char* screen,
     if (pipe(fds) != 0) {
         return false;
     }
-    // Made before the fork: the child only redirects and runs the server.
-    const std::string fd = std::to_string(fds[1]);
-    std::vector<const char*> arguments = {"Xvfb", "-displayfd", fd.c_str(), "-noreset", "-nolisten",
-                                          "tcp",  "-screen",    "0",        screen};
+    // Made before the fork: the child only redirects and runs the server through the script
+    // every X test starts its server with.
+    std::vector<const char*> arguments = {ZELVO_PRIVATE_X_SCRIPT, screen};
     arguments.insert(arguments.end(), options);
     arguments.push_back(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         close(fds[0]);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        execvp("Xvfb", const_cast<char* const*>(arguments.data()));
+        dup2(fds[1], STDOUT_FILENO);
+        close(fds[1]);
+        execv(ZELVO_PRIVATE_X_SCRIPT, const_cast<char* const*>(arguments.data()));
         _exit(127);
     }
     close(fds[1]);

@@ -16,7 +16,6 @@ mkdir -p "$shots"
 source "$(dirname "$0")/x_session.sh"
 scratch=$(mktemp -d)
 trap 'stop_started; rm -rf "$scratch"' EXIT
-launch=30 # seconds for a first window, generous for sanitizer builds
 
 workdir=$scratch/play
 mkdir -p "$workdir" "$scratch/config/zelvo3d"
@@ -47,12 +46,12 @@ play_silent() {
     local name=$1
     shift
     start_game "$workdir" env "$@" 2>"$scratch/$name.err"
-    wait_for $launch "game window" has_game_window
+    wait_for "game window" has_game_window
     w=$(game_window)
-    wait_for 10 "first frame" shows_a_frame "$w" "$shots/$name.png"
+    wait_for "first frame" shows_a_frame "$w" "$shots/$name.png"
     focus "$w"
     press Escape
-    expect_exit 10 0
+    expect_exit 0
 }
 
 echo "== dummy driver: silent, one line on standard error, no box"
@@ -69,14 +68,14 @@ play_silent alsa SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 echo "== disk driver: the first sound comes with the first landing"
 raw=$scratch/mix.raw
 start_game "$workdir" env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" 2>"$scratch/disk.err"
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 w=$(game_window)
 focus "$w"
-wait_for 5 "audio file" test -s "$raw"
+wait_for "audio file" test -s "$raw"
 # A block lands about 210 frames (three and a half seconds) after the start, and nothing sounds
 # before it. The driver's clock is its own sleeps, which run late on a busy machine, so the mix
 # may hold less time than has passed: a second is the margin.
-wait_for 40 "sound in the mix" has_sound "$raw"
+wait_for "sound in the mix" has_sound "$raw"
 at=$(first_sound_at "$raw")
 [ "$at" -ge 1 ] || fail "sound after ${at}s of mix: sooner than any block can land"
 echo "first sound after ${at}s of mix"
@@ -84,11 +83,11 @@ echo "first sound after ${at}s of mix"
 
 echo "== F2 and F3 switch the effects and the loop, and the choice is saved"
 press F2
-wait_for 5 "effects off in the settings" setting_is effects off
+wait_for "effects off in the settings" setting_is effects off
 press F3
-wait_for 5 "the loop on in the settings" setting_is music on
+wait_for "the loop on in the settings" setting_is music on
 setting_is effects off || fail "F3 changed the effects"
 press F2
-wait_for 5 "effects on again" setting_is effects on
+wait_for "effects on again" setting_is effects on
 press Escape
-expect_exit 10 0
+expect_exit 0

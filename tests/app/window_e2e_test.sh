@@ -16,7 +16,6 @@ trap stop_started EXIT
 
 start_title='3D Zelvo,апрель 2016'
 toggled_title="Kovu's OpenGL Framework"
-launch=30 # seconds for a first window, generous for sanitizer builds
 
 echo "== no display: the failure is written to standard error"
 rc=0
@@ -28,29 +27,29 @@ grep -qx "ERROR: Failed To Register The Window Class." <<<"$message" ||
 echo "== 1280x1024: title, size, first frame, minimise and restore, Escape"
 start_display 1280x1024x24
 start_game
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 w=$(game_window)
-wait_for 5 "start title" title_is "$start_title"
-wait_for 5 "window covering the screen" covers_screen "$w" 1280 1024
+wait_for "start title" title_is "$start_title"
+wait_for "window covering the screen" covers_screen "$w" 1280 1024
 xprop -id "$w" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_RESIZE || fail "no sizing border"
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/first_frame.png"
+wait_for "first frame" shows_a_frame "$w" "$shots/first_frame.png"
 import -window root "$shots/start_screen.png"
 focus "$w"
-timeout 5 xdotool windowminimize --sync "$w" || fail "could not minimise"
-wait_for 5 "iconic window" wm_state_is "$w" Iconic
+timeout "$x_wait_limit" xdotool windowminimize --sync "$w" || fail "could not minimise"
+wait_for "iconic window" wm_state_is "$w" Iconic
 focus "$w"
-wait_for 5 "restored window" wm_state_is "$w" Normal
+wait_for "restored window" wm_state_is "$w" Normal
 # Escape only acts while the game runs, so quitting proves the restore resumed it.
 press Escape
-expect_exit 10 0
+expect_exit 0
 
 echo "== 1280x1024: closing the window"
 start_game
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 w=$(game_window)
 focus "$w"
 xdotool key alt+F4
-expect_exit 10 0
+expect_exit 0
 
 # After the full-screen question the game ends with the message box's threads still winding
 # down, and in sanitizer builds LeakSanitizer's own thread-stopping tracer now and then crashes
@@ -60,61 +59,61 @@ no_leak_check=(env "ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0")
 
 echo "== 1280x1024: F1 without a 640x480 mode, answered Yes"
 start_game "$workdir" "${no_leak_check[@]}"
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 focus "$(game_window)"
 press F1
-wait_for 10 "fullscreen question" has_box "Kovu GL"
+wait_for "fullscreen question" has_box "Kovu GL"
 import -window root "$shots/question.png"
 focus "$(box_window "Kovu GL")"
 press Return
-wait_for $launch "windowed game window" title_is "$toggled_title"
+wait_for "windowed game window" title_is "$toggled_title"
 w=$(game_window)
-wait_for 5 "window covering the screen" covers_screen "$w" 1280 1024
+wait_for "window covering the screen" covers_screen "$w" 1280 1024
 not_fullscreen "$w" || fail "fullscreen after choosing windowed"
-wait_for 10 "frame after the toggle" shows_a_frame "$w" "$shots/after_yes.png"
+wait_for "frame after the toggle" shows_a_frame "$w" "$shots/after_yes.png"
 focus "$w"
 press Escape
-expect_exit 10 0
+expect_exit 0
 
 echo "== 1280x1024: F1 without a 640x480 mode, answered No"
 start_game "$workdir" "${no_leak_check[@]}"
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 focus "$(game_window)"
 press F1
-wait_for 10 "fullscreen question" has_box "Kovu GL"
+wait_for "fullscreen question" has_box "Kovu GL"
 focus "$(box_window "Kovu GL")"
 press Escape
-wait_for 10 "closing notice" has_box "ERROR"
+wait_for "closing notice" has_box "ERROR"
 import -window root "$shots/closing_notice.png"
 has_game_window && fail "game window still open behind the notice"
 focus "$(box_window ERROR)"
 press Return
-expect_exit 10 0
+expect_exit 0
 stop_display
 
 echo "== 640x480x16: F1 to fullscreen and back"
 start_display 640x480x16
 start_game
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 focus "$(game_window)"
 press F1
-wait_for $launch "fullscreen game window" title_is "$toggled_title"
+wait_for "fullscreen game window" title_is "$toggled_title"
 w=$(game_window)
-wait_for 5 "fullscreen state" is_fullscreen "$w"
-wait_for 5 "window covering the screen" covers_screen "$w" 640 480
-wait_for 10 "fullscreen frame" shows_a_frame "$w" "$shots/fullscreen.png"
+wait_for "fullscreen state" is_fullscreen "$w"
+wait_for "window covering the screen" covers_screen "$w" 640 480
+wait_for "fullscreen frame" shows_a_frame "$w" "$shots/fullscreen.png"
 focus "$w"
 press F1
-wait_for $launch "windowed game window again" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
+wait_for "windowed game window again" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
 w=$(game_window)
-wait_for 5 "windowed state" not_fullscreen "$w"
+wait_for "windowed state" not_fullscreen "$w"
 title_is "$toggled_title" || fail "title after the way back"
-wait_for 5 "window covering the screen" covers_screen "$w" 640 480
+wait_for "window covering the screen" covers_screen "$w" 640 480
 # Keys pressed while a new window is still being prepared are gone before the game looks.
-wait_for 10 "frame after the way back" shows_a_frame "$w" "$shots/back_windowed.png"
+wait_for "frame after the way back" shows_a_frame "$w" "$shots/back_windowed.png"
 focus "$w"
 press Escape
-expect_exit 10 0
+expect_exit 0
 
 # A held I tilts the camera a little every few frames, so a stuck one turns the whole scene:
 # two shots half a second apart then differ in far more than the turning ornament and the
@@ -130,14 +129,14 @@ max_still_pixels=$((640 * 480 / 20))
 
 echo "== 640x480x16: I held through F1 and let go in the fullscreen window"
 start_game
-wait_for $launch "game window" has_game_window
+wait_for "game window" has_game_window
 w=$(game_window)
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/before_hold.png"
+wait_for "first frame" shows_a_frame "$w" "$shots/before_hold.png"
 focus "$w"
 xdotool keydown i
 sleep 0.3
 press F1
-wait_for $launch "fullscreen game window" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
+wait_for "fullscreen game window" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
 w=$(game_window)
 focus "$w"
 sleep 0.3
@@ -151,22 +150,22 @@ echo "== 640x480x16: a window over the fullscreen game leaves it up and drawing"
 xmessage -name other-window "another program" &
 other_pid=$!
 started_pids+=("$other_pid")
-wait_for 10 "the other window" sh -c "xdotool search --onlyvisible --name other-window"
+wait_for "the other window" sh -c "xdotool search --onlyvisible --name other-window"
 focus "$(xdotool search --onlyvisible --name other-window | head -n 1)"
 sleep 0.5
 wm_state_is "$w" Normal || fail "the fullscreen game was minimised when it lost the focus"
-wait_for 5 "frames behind the other window" draws_new_frames "$w" "$shots/behind_other.ppm"
+wait_for "frames behind the other window" draws_new_frames "$w" "$shots/behind_other.ppm"
 kill "$other_pid"
 
 echo "== 640x480x16: taps as scripted input sends them, press and release together"
 focus "$w"
 xdotool key --delay 0 F1
-wait_for $launch "window after a tapped F1" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
+wait_for "window after a tapped F1" sh -c "xdotool search --onlyvisible --pid $game_pid | grep -qvx $w"
 w=$(game_window)
-wait_for 5 "windowed state" not_fullscreen "$w"
+wait_for "windowed state" not_fullscreen "$w"
 focus "$w"
 xdotool key --delay 0 Escape
-expect_exit 10 0
+expect_exit 0
 stop_display
 # The brightest a strip at the left edge of the window gets, 0..1, half way down.
 left_edge_brightness() {
@@ -180,9 +179,9 @@ mkdir -p "$config/zelvo3d"
 for fit in classic wide; do
     printf 'backdrop = %s\n' "$fit" >"$config/zelvo3d/settings.ini"
     start_game "$workdir" env XDG_CONFIG_HOME="$config"
-    wait_for $launch "game window" has_game_window
+    wait_for "game window" has_game_window
     w=$(game_window)
-    wait_for 10 "first frame" shows_a_frame "$w" "$shots/backdrop_$fit.png"
+    wait_for "first frame" shows_a_frame "$w" "$shots/backdrop_$fit.png"
     edge=$(left_edge_brightness "$shots/backdrop_$fit.png")
     echo "backdrop = $fit: brightest at the left edge $edge"
     if [ "$fit" = classic ]; then
@@ -192,7 +191,7 @@ for fit in classic wide; do
     fi
     focus "$w"
     press Escape
-    expect_exit 10 0
+    expect_exit 0
 done
 rm -rf "$config"
 stop_display

@@ -34,7 +34,7 @@ bool focusGameWindow() {
 // at a frame's checks, within a bound.
 template <typename Done>
 bool drainUntil(Done done) {
-    const Uint64 giveUp = SDL_GetTicks64() + 3000;
+    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
@@ -83,7 +83,7 @@ TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
 
 // Waits, within a bound, for the window's own size-change event and hands it on.
 bool deliverSizeChange() {
-    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
@@ -150,7 +150,7 @@ void drainEvents() {
 // SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
 bool waitForKeyboardFocus() {
     SDL_SetWindowInputFocus(currentWindow());
-    const Uint64 giveUp = SDL_GetTicks64() + 5000;
+    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
     while (SDL_GetTicks64() < giveUp) {
         drainEvents();
         if (SDL_GetKeyboardFocus() == currentWindow()) {

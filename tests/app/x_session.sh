@@ -2,14 +2,17 @@
 # Shell helpers for playing the real zelvo3d binary on a private X session: Xvfb with openbox,
 # real X input from xdotool, screenshots from ImageMagick. Sourced, not run. The sourcing script
 # sets $game (the binary), $workdir (where the game runs by default) and $shots (screenshots),
-# and installs `trap stop_started EXIT`. Every wait is bounded: a message box that nobody
-# answers would otherwise hold a test for ever.
+# and installs `trap stop_started EXIT`. Every wait polls for the event it needs (a window
+# mapped, a frame drawn, a box shown, the game gone) and gives up only after x_wait_limit
+# seconds: a safety net for a machine busy with other work, never a timing. A message box that
+# nobody answers would otherwise hold a test for ever.
 
 # The titles are UTF-8; in the plain C locale xprop would print them as octal escapes.
 export LC_ALL=C.UTF-8
 
-server_pid=
-wm_pid=
+x_wait_limit=${ZELVO_X_WAIT_LIMIT:-120}
+# shellcheck source=tests/support/private_x.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_x.sh"
 game_pid=
 started_pids=()
 
@@ -35,42 +38,27 @@ fail() {
     exit 1
 }
 
-# wait_for SECONDS DESCRIPTION COMMAND...: polls the command until it succeeds.
+# wait_for DESCRIPTION COMMAND...: polls the command until it succeeds.
 wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local deadline=$((SECONDS + seconds))
+    local what=$1
+    shift
+    local deadline=$((SECONDS + x_wait_limit))
     until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $deadline ] || fail "no $what within ${seconds}s"
+        [ $SECONDS -lt $deadline ] || fail "no $what within ${x_wait_limit}s"
         sleep 0.05
     done
 }
 
-# Starts Xvfb with one screen and openbox on it.
+# Starts Xvfb with one screen and openbox on it, the one way every X test starts its server.
 start_display() {
-    local screen=$1 fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "$screen" 3>"$fifo" >/dev/null 2>&1 &
-    server_pid=$!
-    started_pids+=("$server_pid")
-    local number
-    read -r -t 10 number <"$fifo" || fail "Xvfb did not start"
-    rm -f "$fifo"
-    export DISPLAY=":$number"
-    # On a machine whose fonts were just installed, apt can leave a font cache unbuilt; openbox
-    # then never takes charge of the game's first window, which stays unmapped. Building the
-    # caches first takes a fraction of a second.
-    fc-cache >/dev/null 2>&1 || true
+    private_x_wait_limit=$x_wait_limit
+    start_private_x "$1" --window-manager || fail "no private X session"
+    started_pids+=("${private_x_pids[@]}")
+    private_x_pids=()
     # A key held longer than the repeat delay would press again; on a loaded machine the short
     # holds of press() can last that long, and a second F1 is a second toggle.
     xset r off >/dev/null 2>&1 || true
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    started_pids+=("$wm_pid")
-    wait_for 10 "window manager" wm_running
 }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 stop_display() { stop_started; }
 
@@ -148,13 +136,13 @@ press() {
     xdotool keyup "$1"
 }
 
-focus() { timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1 || fail "could not focus $1"; }
+focus() { timeout "$x_wait_limit" xdotool windowactivate --sync "$1" >/dev/null 2>&1 || fail "could not focus $1"; }
 
-# expect_exit SECONDS CODE: the game ends by itself in time with that code.
+# expect_exit CODE: the game ends by itself with that code.
 expect_exit() {
-    local seconds=$1 code=$2 deadline=$((SECONDS + $1)) rc=0
+    local code=$1 deadline=$((SECONDS + x_wait_limit)) rc=0
     while kill -0 "$game_pid" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || fail "game still running after ${seconds}s"
+        [ $SECONDS -lt $deadline ] || fail "game still running after ${x_wait_limit}s"
         sleep 0.05
     done
     wait "$game_pid" || rc=$?

@@ -3,12 +3,13 @@
 # directory that holds no pictures, on a private Xvfb screen: its window must come up and draw
 # a frame with the pictures on it, and Escape must end it with exit code 0.
 # Usage: installed_game_starts.sh LAUNCHER SHOT_DIR [SECONDS]
-# SECONDS bounds the wait for the window (default 30): play.sh may build first.
+# SECONDS bounds each wait when it must be longer than the X session's own limit: play.sh may
+# build first.
 set -euo pipefail
 
 game=$(realpath "$1")
 shots=$2
-launch=${3:-30}
+launch=${3:-}
 mkdir -p "$shots"
 workdir=$(mktemp -d) # somewhere with no picture folders of its own
 
@@ -19,18 +20,20 @@ cleanup() {
     rm -rf "$workdir"
 }
 trap cleanup EXIT
+[ -z "$launch" ] || [ "$launch" -le "$x_wait_limit" ] || x_wait_limit=$launch
 
 start_display 1024x768x24
 start_game "$workdir"
-wait_for "$launch" "game window from $game" has_game_window
+wait_for "game window from $game" has_game_window
 w=$(game_window)
-wait_for 10 "first frame" shows_a_frame "$w" "$shots/installed_start.png"
 # A frame without its pictures is drawn in flat colours; the textured start view has thousands.
-sleep 1
-import -window "$w" "$shots/installed_start.png"
+textured_frame() {
+    import -window "$w" "$shots/installed_start.png" 2>/dev/null &&
+        [ "$(identify -format '%k' "$shots/installed_start.png")" -gt 1000 ]
+}
+wait_for "textured frame (were the pictures found?)" textured_frame
 colours=$(identify -format '%k' "$shots/installed_start.png")
-[ "$colours" -gt 1000 ] || fail "only $colours colours: the pictures were not found"
 focus "$w"
 press Escape
-expect_exit 10 0
+expect_exit 0
 echo "the installed game started from $workdir and drew $colours colours"
