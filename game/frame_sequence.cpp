@@ -22,7 +22,7 @@ void runBoardPass(GameState& state, FrameDrawing* drawing) {
     checkLevelComplete(state);
     if (state.regenPending != 0) {
         if (drawing != nullptr) {
-            drawing->recordNewGamePanel(state);
+            drawing->drawNewGamePanel(state);
         }
         regenerateBoard(state);
     }
@@ -52,7 +52,7 @@ void runBoardCells(GameState& state, FrameDrawing* drawing) {
         for (int column = 1; column <= boardColumns; ++column) {
             const CellIndex c = boardColumns * (row - 1) + column;
             if (drawing != nullptr) {
-                drawing->recordCell(state, row, column, c);
+                drawing->keepCell(state, row, column, c);
             }
             applyCellRules(state, c);
         }

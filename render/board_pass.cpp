@@ -90,6 +90,6 @@ void keepBoardCell(const GameState& state, const ContextResources& textures, int
     keepCell(state, textures, row, column, c);
 }
 
-void recordKeptCells() { recordBoardBatches(batches); }
+void drawKeptCells() { recordBoardBatches(batches); }
 
 } // namespace zelvo

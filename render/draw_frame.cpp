@@ -47,14 +47,14 @@ void SceneDrawing::beginBoard(const GameState& state) {
 
 void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
 
-void SceneDrawing::endCells(const GameState&) { recordKeptCells(); }
+void SceneDrawing::endCells(const GameState&) { drawKeptCells(); }
 
-void SceneDrawing::recordCell(const GameState& state, int row, int column, CellIndex c) {
+void SceneDrawing::keepCell(const GameState& state, int row, int column, CellIndex c) {
     keepBoardCell(state, textures, row, column, c);
 }
 
-void SceneDrawing::recordNewGamePanel(const GameState& state) {
-    recordNewGameOverlay(state.textureSet, textures, options.language);
+void SceneDrawing::drawNewGamePanel(const GameState& state) {
+    drawNewGameOverlay(state.textureSet, textures, options.language);
 }
 
 void SceneDrawing::endBoard(const GameState&) { glPopMatrix(); }

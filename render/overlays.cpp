@@ -34,7 +34,7 @@ constexpr float plankZ = -20.0f;
 
 } // namespace
 
-void recordNewGameOverlay(int textureSet, const ContextResources& textures,
+void drawNewGameOverlay(int textureSet, const ContextResources& textures,
                           TextLanguage language) {
     glPushMatrix();
     glLoadIdentity();

@@ -24,7 +24,7 @@ public:
     }
     void beginBoard(const GameState&) override { calls.push_back("board"); }
     void beginCells(const GameState&) override { calls.push_back("cells"); }
-    void recordCell(const GameState& s, int, int, CellIndex c) override {
+    void keepCell(const GameState& s, int, int, CellIndex c) override {
         cells.push_back(c);
         if (c == clearedCentre || c == clearedCentre + 1) {
             calls.push_back("cell " + std::to_string(c) + " holds " +
@@ -34,7 +34,7 @@ public:
     void endCells(const GameState& s) override {
         calls.push_back("cells done, targets " + std::to_string(s.targetCount));
     }
-    void recordNewGamePanel(const GameState& s) override {
+    void drawNewGamePanel(const GameState& s) override {
         calls.push_back("panel in set " + std::to_string(s.textureSet));
     }
     void endBoard(const GameState&) override { calls.push_back("board done"); }

@@ -163,7 +163,7 @@ CellOrderDrawing::CellOrderDrawing(const ContextResources& textures) : scene(tex
     recordShapes();
 }
 
-void CellOrderDrawing::recordCell(const GameState& state, int row, int column, CellIndex c) {
+void CellOrderDrawing::keepCell(const GameState& state, int row, int column, CellIndex c) {
     // From the board's own matrix every time, so no rounding carries over from cell to cell.
     glPushMatrix();
     glTranslatef(static_cast<float>(column - 15), 0, static_cast<float>(row - 15));

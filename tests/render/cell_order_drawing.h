@@ -17,8 +17,8 @@ public:
     void beginBoard(const GameState& state) override { scene.beginBoard(state); }
     void beginCells(const GameState&) override {}
     void endCells(const GameState&) override {}
-    void recordCell(const GameState& state, int row, int column, CellIndex c) override;
-    void recordNewGamePanel(const GameState& state) override { scene.recordNewGamePanel(state); }
+    void keepCell(const GameState& state, int row, int column, CellIndex c) override;
+    void drawNewGamePanel(const GameState& state) override { scene.drawNewGamePanel(state); }
     void endBoard(const GameState& state) override { scene.endBoard(state); }
     void drawHitFlash(const GameState& state) override { scene.drawHitFlash(state); }
     void drawFarScenery(const GameState& state) override { scene.drawFarScenery(state); }

@@ -16,10 +16,11 @@ public:
     // Around the cells of the board pass: before the first, and after the last cell's rules.
     virtual void beginCells(const GameState& state) = 0;
     virtual void endCells(const GameState& state) = 0;
-    // Records cell c (row and column 1..28) as it is just before its rules run.
-    virtual void recordCell(const GameState& state, int row, int column, CellIndex c) = 0;
+    // Keeps what cell c (row and column 1..28) shows just before its rules run; the kept cells
+    // are drawn at endCells.
+    virtual void keepCell(const GameState& state, int row, int column, CellIndex c) = 0;
     // In a frame with a new board due, after level completion and before the new board is dealt.
-    virtual void recordNewGamePanel(const GameState& state) = 0;
+    virtual void drawNewGamePanel(const GameState& state) = 0;
     // After the board pass and the panel: the board is finished.
     virtual void endBoard(const GameState& state) = 0;
     // Draws the flash plank while a flash runs, before the flash is counted on.

@@ -1,6 +1,7 @@
-// The board pass: every cell's tile, landed object and falling piece recorded into the open
-// board list. The frame runs each cell's rules right after the cell is kept (see
-// game/frame_sequence.h), so a rule change shows in this frame only for cells after it.
+// The board pass: every cell's tile, landed object and falling piece is kept as the cell's rules
+// find it, and all are drawn once the last cell is kept. The frame runs each cell's rules right
+// after the cell is kept (see game/frame_sequence.h), so a rule change shows in this frame only
+// for cells after it.
 #pragma once
 
 #include "assets/context_resources.h"
@@ -24,8 +25,8 @@ void beginBoardCells();
 void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
                    CellIndex c);
 
-// Once every cell is kept: records them all into the open board list, grouped by texture.
-// Leaves the recorded matrix as it found it.
-void recordKeptCells();
+// Once every cell is kept: draws them all, grouped by texture. Leaves the model-view matrix as
+// it found it.
+void drawKeptCells();
 
 } // namespace zelvo

@@ -22,8 +22,8 @@ public:
     void beginBoard(const GameState& state) override;
     void beginCells(const GameState& state) override;
     void endCells(const GameState& state) override;
-    void recordCell(const GameState& state, int row, int column, CellIndex c) override;
-    void recordNewGamePanel(const GameState& state) override;
+    void keepCell(const GameState& state, int row, int column, CellIndex c) override;
+    void drawNewGamePanel(const GameState& state) override;
     void endBoard(const GameState& state) override;
     void drawHitFlash(const GameState& state) override;
     void drawFarScenery(const GameState& state) override;

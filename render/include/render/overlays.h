@@ -9,9 +9,9 @@
 
 namespace zelvo {
 
-// Recorded at the end of the board list, just before the new board is dealt, so the frame that
-// deals it still shows the old board under the panel. Sets its own matrix.
-void recordNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language);
+// Drawn after the board's cells, just before the new board is dealt, so the frame that deals it
+// still shows the old board under the panel. Sets its own matrix.
+void drawNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language);
 
 // From the eye-space identity: draws the plank while hitFlash runs.
 void drawHitFlash(const GameState& state, const ContextResources& textures);
