@@ -150,7 +150,7 @@ TEST_P(KilledSaveTest, LeavesTheFileWholeAndTheNextStartClearsUp) {
     const std::vector<std::string> left = othersIn(folder);
     ASSERT_EQ(left.size(), 1u) << "the kill left no temporary file to clear";
 
-    // What the kill left, and one of an older version's, a minute old by now; a younger one may
+    // What the kill left, and one of an older version's, two minutes old by now; a younger one may
     // be another game's save in progress, and a file of the player's own is not the game's.
     const std::string oldStyle = "settings.ini.4242.tmp";
     const std::string young = "settings.ini.00112233aabbccdd.tmp";
@@ -158,9 +158,9 @@ TEST_P(KilledSaveTest, LeavesTheFileWholeAndTheNextStartClearsUp) {
     for (const std::string& name : {oldStyle, young, players}) {
         std::ofstream(folder / name) << "x";
     }
-    const auto aMinuteAgo = fs::file_time_type::clock::now() - std::chrono::seconds(61);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::minutes(2);
     for (const std::string& name : {left[0], oldStyle, players}) {
-        fs::last_write_time(folder / name, aMinuteAgo);
+        fs::last_write_time(folder / name, longAgo);
     }
 
     std::string said;
