@@ -6,6 +6,7 @@
 #include "render/camera.h"
 #include "render/closed_meshes.h"
 #include "render/decor.h"
+#include "render/landing_guide.h"
 #include "render/overlays.h"
 #include "render/shape_lists.h"
 
@@ -47,7 +48,14 @@ void SceneDrawing::beginBoard(const GameState& state) {
 
 void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
 
-void SceneDrawing::endCells(const GameState&) { drawKeptCells(); }
+// The guide goes over the finished board, before the panel and the flash, which cover it.
+void SceneDrawing::endCells(const GameState& state) {
+    drawKeptCells();
+    if (options.guide) {
+        tintRingBlocks(state);
+        drawLandingGuide(state);
+    }
+}
 
 void SceneDrawing::keepCell(const GameState& state, int row, int column, CellIndex c) {
     keepBoardCell(state, textures, row, column, c);
