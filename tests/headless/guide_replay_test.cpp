@@ -1,6 +1,7 @@
 // The landing guide on the real frames of a committed replay that steers a block over a ring and
 // onto its post: wherever the camera puts the landing cell's centre, that pixel shows the guide
 // in every frame of the fall, and never without the guide.
+#include "app/play_settings.h"
 #include "game/game_state.h"
 #include "tools/headless/headless_host.h"
 #include "tools/headless/timeline.h"
@@ -71,6 +72,7 @@ struct FallSeen {
     std::vector<int> cells; // the landing cells of the fall, each once, in order
 };
 
+// The replay's own timeline and settings file, with the guide as asked.
 FallSeen playTheFall(bool guide) {
     std::string error;
     Timeline timeline;
@@ -81,9 +83,12 @@ FallSeen playTheFall(bool guide) {
     options.frames = fallFrames;
     options.width = frameWidth;
     options.height = frameHeight;
+    options.settingsPath = ZELVO_SOURCE_DIR "/tests/replays/guide_over_ring.settings";
+    EXPECT_TRUE(readRunnerSettings(options, error)) << error;
+    EXPECT_TRUE(options.render.guide && options.settings.keys == KeyRepeat::responsive);
     options.render.guide = guide;
     const auto state = std::make_unique<GameState>();
-    state->responsiveKeys = true;
+    applyPlaySettings(options.settings, *state);
     OffscreenContext offscreen;
     std::ostringstream err;
     HeadlessHost host(options, timeline, offscreen, err);

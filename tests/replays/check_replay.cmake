@@ -6,8 +6,15 @@ if(NOT header)
   message(FATAL_ERROR "${TIMELINE} has no \"# frames N\" line")
 endif()
 string(REGEX REPLACE "^# frames " "" frames "${header}")
+# A NAME.settings beside the timeline is the settings file the replay plays with.
+string(REGEX REPLACE "\\.timeline$" ".settings" settings_file "${TIMELINE}")
+set(settings)
+if(EXISTS ${settings_file})
+  set(settings --settings ${settings_file})
+endif()
 execute_process(
-  COMMAND ${RUNNER} --frames ${frames} --size 64x48 --timeline ${TIMELINE} --digest ${ACTUAL}
+  COMMAND ${RUNNER} --frames ${frames} --size 64x48 --timeline ${TIMELINE} ${settings}
+          --digest ${ACTUAL}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "the runner failed (${result})")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Re-blesses the replay digests after a deliberate change of behaviour: plays every timeline with
-# the given build's headless runner, prints what changed in each digest, and writes the new ones.
+# the given build's headless runner (with NAME.settings beside a timeline as its settings file),
+# prints what changed in each digest, and writes the new ones.
 # Usage: tests/replays/rebless.sh [BUILD_DIR] [NAME...]   (default build/release, every replay)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +21,9 @@ cd "$root" # the pictures are read from here, as the game reads them
 for name in "${names[@]}"; do
   timeline="$here/$name.timeline"
   frames=$(sed -n -E 's/^# frames ([0-9]+)$/\1/p' "$timeline" | head -n 1)
-  "$runner" --frames "$frames" --size 64x48 --timeline "$timeline" --digest "$out"
+  settings=()
+  [ -f "$here/$name.settings" ] && settings=(--settings "$here/$name.settings")
+  "$runner" --frames "$frames" --size 64x48 --timeline "$timeline" "${settings[@]}" --digest "$out"
   digest="$here/$name.json"
   if [ -f "$digest" ] && cmp -s "$digest" "$out"; then
     echo "$name: unchanged"
