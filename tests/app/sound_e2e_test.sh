@@ -3,7 +3,7 @@
 # a sound card: it takes the mix in real time and writes it to a file. The game plays silent,
 # saying so once, on the dummy driver and on ALSA without a card, where none of ALSA's own lines
 # show; it writes the first sound after the first landing; F2 and F3 switch the effects and the
-# loop and save the choice.
+# loop and save the choice, keeping the player's own lines.
 # Usage: sound_e2e_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
 set -euo pipefail
 
@@ -25,7 +25,7 @@ done
 settings=$scratch/config/zelvo3d/settings.ini
 export XDG_CONFIG_HOME=$scratch/config
 # Without the loop the mix is silent until the first event.
-printf 'music = off\n' >"$settings"
+printf '# my sound\nmusic = off\n' >"$settings"
 
 # Seconds of 32-bit float stereo at 48 kHz before the first non-zero byte of FILE, or nothing
 # while the file holds only silence.
@@ -84,9 +84,14 @@ echo "first sound after ${at}s of mix"
 echo "== F2 and F3 switch the effects and the loop, and the choice is saved"
 press F2
 wait_for "effects off in the settings" setting_is effects off
+# The player edits the file while the game runs, as an editor does: a new file in its place.
+{ cat "$settings"; printf 'backdrop = wide # mine\n'; } >"$settings.new"
+mv "$settings.new" "$settings"
 press F3
 wait_for "the loop on in the settings" setting_is music on
 setting_is effects off || fail "F3 changed the effects"
+grep -qx '# my sound' "$settings" && grep -qx 'backdrop = wide # mine' "$settings" ||
+    fail "the player's lines are gone: $(cat "$settings")"
 press F2
 wait_for "effects on again" setting_is effects on
 press Escape
