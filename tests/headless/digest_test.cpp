@@ -170,8 +170,7 @@ std::string replay(int frames, const std::string& timelineText) {
     std::filesystem::create_directories(dir);
     RunnerOptions options;
     options.frames = frames;
-    options.width = 160;
-    options.height = 120;
+    options.logicOnly = true;
     options.digestPath = (dir / "digest.json").string();
     Timeline timeline;
     std::string error;

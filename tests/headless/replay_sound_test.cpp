@@ -45,7 +45,7 @@ Replay play(const std::string& timeline, int frames, const std::string& extra = 
     const std::string wav = scratchPath(timeline + ".wav");
     const std::string log = scratchPath(timeline + ".events");
     const std::string command = std::string("cd ") + ZELVO_SOURCE_DIR + " && " + ZELVO_HEADLESS +
-                                " --size 64x48 --frames " + std::to_string(frames) +
+                                " --logic-only --frames " + std::to_string(frames) +
                                 " --timeline tests/replays/" + timeline + ".timeline --audio " +
                                 wav + " --events " + log + extra;
     Replay r;

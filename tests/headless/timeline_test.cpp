@@ -155,7 +155,7 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
         std::vector<const char*> args;
         const char* fault;
     };
-    const std::array<Case, 11> cases{{
+    const std::array<Case, 12> cases{{
         {{}, "--frames N is required"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "-1"}, "--frames takes a whole number"},
@@ -167,6 +167,7 @@ TEST(RunnerOptions, BadCommandLinesAreRefused) {
         {{"--frames", "3", "--fullscreen"}, "unknown option --fullscreen"},
         {{"--frames", "3", "--backdrop", "Wide"}, "--backdrop takes classic or wide"},
         {{"--frames", "3", "--backdrop"}, "--backdrop needs a value"},
+        {{"--frames", "3", "--logic-only", "--shot", "2=a.png"}, "--shot needs the frames drawn"},
     }};
     for (const Case& c : cases) {
         std::vector<const char*> argv{"zelvo3d-headless"};

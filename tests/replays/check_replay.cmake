@@ -1,6 +1,7 @@
 # Plays one timeline and compares its digest with the committed one.
 # -DRUNNER= the headless runner, -DTIMELINE= the timeline, -DEXPECTED= the committed digest,
-# -DACTUAL= where to write this run's digest. Run from the folder that holds the pictures.
+# -DACTUAL= where to write this run's digest; -DDRAWN=ON draws every frame (at 64x48) instead of
+# playing the logic alone. Run from the folder that holds the pictures.
 file(STRINGS ${TIMELINE} header REGEX "^# frames [0-9]+$" LIMIT_COUNT 1)
 if(NOT header)
   message(FATAL_ERROR "${TIMELINE} has no \"# frames N\" line")
@@ -12,8 +13,13 @@ set(settings)
 if(EXISTS ${settings_file})
   set(settings --settings ${settings_file})
 endif()
+if(DRAWN)
+  set(how --size 64x48)
+else()
+  set(how --logic-only)
+endif()
 execute_process(
-  COMMAND ${RUNNER} --frames ${frames} --size 64x48 --timeline ${TIMELINE} ${settings}
+  COMMAND ${RUNNER} --frames ${frames} ${how} --timeline ${TIMELINE} ${settings}
           --digest ${ACTUAL}
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

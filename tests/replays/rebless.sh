@@ -23,7 +23,7 @@ for name in "${names[@]}"; do
   frames=$(sed -n -E 's/^# frames ([0-9]+)$/\1/p' "$timeline" | head -n 1)
   settings=()
   [ -f "$here/$name.settings" ] && settings=(--settings "$here/$name.settings")
-  "$runner" --frames "$frames" --size 64x48 --timeline "$timeline" "${settings[@]}" --digest "$out"
+  "$runner" --frames "$frames" --logic-only --timeline "$timeline" "${settings[@]}" --digest "$out"
   digest="$here/$name.json"
   if [ -f "$digest" ] && cmp -s "$digest" "$out"; then
     echo "$name: unchanged"

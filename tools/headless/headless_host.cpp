@@ -14,6 +14,10 @@ namespace zelvo {
 
 bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
                Host& host, ContextResources& textures) {
+    if (options.logicOnly) {
+        initGameState(state);
+        return true;
+    }
     if (!openOffscreenContext(offscreen, options.width, options.height)) {
         return false;
     }
@@ -72,7 +76,12 @@ bool HeadlessHost::applyEvents(GameState& state) {
     return true;
 }
 
+FrameDrawing* HeadlessHost::drawing() { return options.logicOnly ? nullptr : &scene; }
+
 void HeadlessHost::present() {
+    if (options.logicOnly) {
+        return;
+    }
     finishOffscreenFrame(offscreen);
     writeShots();
 }

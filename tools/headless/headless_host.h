@@ -15,7 +15,8 @@
 
 namespace zelvo {
 
-// A new context as the fullscreen toggle makes one: projection first, then the whole scene.
+// A new context as the fullscreen toggle makes one: projection first, then the whole scene;
+// with --logic-only only the game's reset.
 bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameState& state,
                Host& host, ContextResources& textures);
 
@@ -44,7 +45,7 @@ public:
     PointerPosition pointerPosition() override { return pointer; }
     void showErrorBox(const char* caption, const char* text) override;
     bool applyEvents(GameState& state) override;
-    FrameDrawing* drawing() override { return &scene; }
+    FrameDrawing* drawing() override; // none with --logic-only
     void present() override;
 
     ContextResources textures; // of the current context; the scene draws with them

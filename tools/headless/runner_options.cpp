@@ -127,11 +127,11 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
         options.help = true;
         return true;
     }
-    // Every other option but --music takes the word after it.
+    // Every other option but --music and --logic-only takes the word after it.
     for (int i = 1; i < argc; i += 2) {
         const std::string_view name = argv[i];
-        if (name == "--music") {
-            options.music = true;
+        if (name == "--music" || name == "--logic-only") {
+            (name == "--music" ? options.music : options.logicOnly) = true;
             --i;
             continue;
         }
@@ -146,6 +146,10 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& option
     }
     if (options.music && options.audioPath.empty()) {
         error = "--music needs --audio PATH.wav";
+        return false;
+    }
+    if (options.logicOnly && !options.shots.empty()) {
+        error = "--shot needs the frames drawn: leave out --logic-only";
         return false;
     }
     return checkShots(options, error);
@@ -178,7 +182,7 @@ const char* runnerUsage() {
     return R"(Usage: zelvo3d-headless --frames N [--size WxH] [--timeline FILE]
                         [--shot FRAME=PATH.png]... [--digest PATH.json]
                         [--backdrop classic|wide] [--audio PATH.wav [--music]]
-                        [--events PATH.txt] [--settings FILE]
+                        [--events PATH.txt] [--settings FILE] [--logic-only]
        zelvo3d-headless --icon PATH.png [--icon-size N]
 
 Plays N frames of Zelvo 3D on an offscreen Mesa context, exactly as the game's frame loop
@@ -214,6 +218,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
                         volume of --settings
   --events PATH         write what each frame reported for the sound, one event a line:
                         FRAME KIND CELL, with CELL -1 for events of no cell
+  --logic-only          play the frames without drawing them (no context, no pictures),
+                        as the game's logic runs them; the state and digest are the same
   --icon PATH           instead of playing, draw the desktop icon as a PNG: the title
                         lettering over the backdrop, or a ring of blocks up to 48 pixels
   --icon-size N         the icon's side in pixels, 16..256 (default 256)

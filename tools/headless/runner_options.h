@@ -30,6 +30,7 @@ struct RunnerOptions {
     std::string audioPath;  // set: write the replay's sound as a WAV file
     bool music = false;     // the ambient loop in that sound
     std::string eventsPath; // set: write every frame's events, one a line
+    bool logicOnly = false; // play without drawing: no context, no pictures, no screenshots
     bool help = false;
 };
 
