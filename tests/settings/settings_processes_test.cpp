@@ -180,18 +180,20 @@ INSTANTIATE_TEST_SUITE_P(Points, KilledSaveTest, ::testing::Values("write", "ren
 struct KeptFileCase {
     const char* name;
     fs::perms mode;
+    fs::perms folderMode;
     const char* said; // a piece of the one line said
 };
 
 class KeptFileTest : public SettingsProcessTest,
                      public ::testing::WithParamInterface<KeptFileCase> {};
 
-// The file as the player left it, its permissions saying the game may not have it; the game
-// runs as a user those permissions bind (root reads and writes anything).
+// The file as the player left it, its permissions or its folder's saying the game may not have
+// it; the game runs as a user those permissions bind (root reads and writes anything).
 TEST_P(KeptFileTest, IsNeitherReplacedNorRewritten) {
     const std::string before = "# mine\nmusic = on\n";
     write(before);
     fs::permissions(file, GetParam().mode);
+    fs::permissions(folder, GetParam().folderMode);
     std::vector<std::string> command = helperCommand({configHome, "music=off"});
     if (geteuid() == 0) {
         if (access("/usr/bin/setpriv", X_OK) != 0) {
@@ -220,14 +222,19 @@ TEST_P(KeptFileTest, IsNeitherReplacedNorRewritten) {
     EXPECT_EQ(now.st_ino, old.st_ino);
     EXPECT_EQ(now.st_mode, old.st_mode);
     fs::permissions(file, fs::perms::owner_read);
+    fs::permissions(folder, fs::perms::owner_all);
     EXPECT_EQ(contents(file), before);
     EXPECT_TRUE(othersIn(folder).empty());
 }
 
+constexpr fs::perms readable =
+    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
 const KeptFileCase keptFileCases[] = {
-    {"unreadable", fs::perms::none, "will not save"},
-    {"read_only", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-     "read-only"},
+    {"unreadable", fs::perms::none, fs::perms::owner_all, "will not save"},
+    {"read_only", readable, fs::perms::owner_all, "read-only"},
+    {"in_a_folder_not_writable", readable | fs::perms::owner_write,
+     fs::perms::owner_read | fs::perms::owner_exec, "Permission denied"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptFileTest, ::testing::ValuesIn(keptFileCases),
