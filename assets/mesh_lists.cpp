@@ -2,31 +2,11 @@
 // frame replays it with a single call.
 #include "assets/mesh_lists.h"
 
-#include "assets/mesh_transforms.h"
-
 #include <GL/gl.h>
 
 namespace zelvo {
 
 namespace {
-
-struct MeshListEntry {
-    unsigned int list;
-    MeshRole mesh;
-};
-
-// In the order in which the lists are compiled.
-constexpr MeshListEntry meshListEntries[] = {
-    {titleTextList, MeshRole::titleText},
-    {keyHelpTextList, MeshRole::keyHelpText},
-    {ornamentList, MeshRole::ornament},
-    {targetPostList, MeshRole::targetPost},
-    {newGameTextList, MeshRole::newGameText},
-    {controlHintTextList, MeshRole::controlHintText},
-    {englishKeyHelpTextList, MeshRole::englishKeyHelpText},
-    {englishNewGameTextList, MeshRole::englishNewGameText},
-    {englishControlHintTextList, MeshRole::englishControlHintText},
-};
 
 // In double, rounded to float once.
 float transformed(float value, const AxisTransform& t) {
@@ -36,7 +16,7 @@ float transformed(float value, const AxisTransform& t) {
 
 template <typename Index>
 void emitFaces(const EmbeddedMesh& mesh, std::span<const MeshFace<Index>> faces,
-               const MeshListEntry& entry) {
+               const MeshEntry& entry) {
     for (const MeshFace<Index>& face : faces) {
         for (int corner = 0; corner < 3; ++corner) {
             const MeshVec3& n = mesh.normals[static_cast<std::size_t>(face.normal[corner])];
@@ -45,14 +25,14 @@ void emitFaces(const EmbeddedMesh& mesh, std::span<const MeshFace<Index>> faces,
             glNormal3f(n.x, n.y, n.z); // as stored: the normals already describe the drawn shape
             glTexCoord2f(static_cast<float>(static_cast<double>(t.u) / texCoordDivisor),
                          static_cast<float>(static_cast<double>(t.v) / texCoordDivisor));
-            const MeshTransform& move = meshTransform(entry.mesh);
+            const MeshTransform& move = entry.transform;
             glVertex3f(transformed(v.x, move.x), transformed(v.y, move.y),
                        transformed(v.z, move.z));
         }
     }
 }
 
-void compileMeshList(const MeshListEntry& entry, const EmbeddedMesh& mesh) {
+void compileMeshList(const MeshEntry& entry, const EmbeddedMesh& mesh) {
     glNewList(entry.list, GL_COMPILE);
     glBegin(GL_TRIANGLES);
     if (mesh.indexWidth == IndexWidth::unsigned8) {
@@ -67,8 +47,8 @@ void compileMeshList(const MeshListEntry& entry, const EmbeddedMesh& mesh) {
 } // namespace
 
 void compileMeshListsFrom(const MeshSet& meshes) {
-    for (const MeshListEntry& entry : meshListEntries) {
-        compileMeshList(entry, meshes[entry.mesh]);
+    for (const MeshEntry& entry : meshCatalogue) {
+        compileMeshList(entry, meshes[entry.role]);
     }
 }
 

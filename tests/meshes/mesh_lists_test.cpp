@@ -7,13 +7,18 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace zelvo {
 namespace {
 
-constexpr unsigned int meshListNumbers[] = {
-    titleTextList,          keyHelpTextList,        ornamentList,
-    targetPostList,         newGameTextList,        controlHintTextList,
-    englishKeyHelpTextList, englishNewGameTextList, englishControlHintTextList};
+constexpr auto meshListNumbers = [] {
+    std::array<unsigned int, meshCatalogue.size()> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        numbers[i] = meshCatalogue[i].list;
+    }
+    return numbers;
+}();
 
 constexpr int side = 96;
 

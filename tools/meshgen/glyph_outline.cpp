@@ -1,5 +1,7 @@
 #include "glyph_outline.h"
 
+#include "assets/meshdata/mesh_catalogue.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,13 +11,7 @@ namespace zelvo::meshgen {
 
 namespace {
 
-// The file each role is read from, inside the fonts folder.
-constexpr const char* fontFiles[fontRoleCount] = {
-    "DejaVuSans.ttf",
-    "DejaVuSans-Bold.ttf",
-    "DejaVuSans-BoldOblique.ttf",
-    "DejaVuSansCondensed.ttf",
-};
+static_assert(meshFontFiles.size() == fontRoleCount, "a file for each face, in FontRole order");
 
 struct OutlineReader {
     Vec2 origin;
@@ -76,7 +72,7 @@ FontLibrary::FontLibrary(const std::string& fontFolder) {
         throw std::runtime_error("FreeType does not start");
     }
     for (int role = 0; role < fontRoleCount; ++role) {
-        const std::string path = fontFolder + "/" + fontFiles[role];
+        const std::string path = fontFolder + "/" + meshFontFiles[role];
         if (FT_New_Face(freetype, path.c_str(), 0, &faces[static_cast<std::size_t>(role)]) != 0) {
             FT_Done_FreeType(freetype);
             throw std::runtime_error("cannot read font " + path);

@@ -7,28 +7,35 @@
 
 namespace zelvo::meshgen {
 
-std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail) {
-    auto text = [&](const char* name) {
-        return buildTextMesh(fonts, textPanelNamed(name), detail);
-    };
-    auto translated = [&](const std::string& name) {
-        for (const TranslatedPanel& panel : translatedPanels()) {
-            if (panel.meshName == name) {
-                return buildTranslatedMesh(fonts, panel, detail);
-            }
+namespace {
+
+// The text panels are found by the catalogue's names; the two solid models by their roles.
+GeneratedMesh buildMesh(const FontLibrary& fonts, const MeshEntry& entry, int detail) {
+    if (entry.role == MeshRole::ornament) {
+        return buildOrnament();
+    }
+    if (entry.role == MeshRole::targetPost) {
+        return buildTargetPost(detail, postTolerancePixels);
+    }
+    for (const TranslatedPanel& panel : translatedPanels()) {
+        if (panel.meshName == entry.name) {
+            return buildTranslatedMesh(fonts, panel, detail);
         }
-        throw std::runtime_error("no translated panel " + name);
-    };
+    }
+    return buildTextMesh(fonts, textPanelNamed(entry.name), detail);
+}
+
+} // namespace
+
+std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail) {
     std::vector<CatalogueEntry> entries;
-    entries.push_back({text("titleText"), "title_text"});
-    entries.push_back({text("keyHelpText"), "key_help_text"});
-    entries.push_back({buildOrnament(), "ornament"});
-    entries.push_back({buildTargetPost(detail, postTolerancePixels), "target_post"});
-    entries.push_back({text("newGameText"), "new_game_text"});
-    entries.push_back({text("controlHintText"), "control_hint_text"});
-    entries.push_back({translated("englishKeyHelpText"), "english_key_help_text"});
-    entries.push_back({translated("englishNewGameText"), "english_new_game_text"});
-    entries.push_back({translated("englishControlHintText"), "english_control_hint_text"});
+    for (const MeshEntry& entry : meshCatalogue) {
+        entries.push_back({buildMesh(fonts, entry, detail), entry.fileStem});
+        if (entries.back().mesh.name != entry.name) {
+            throw std::runtime_error("the builder of " + std::string(entry.name) + " made " +
+                                     entries.back().mesh.name);
+        }
+    }
     return entries;
 }
 

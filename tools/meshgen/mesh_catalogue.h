@@ -18,8 +18,7 @@ struct CatalogueEntry {
     std::string fileStem; // the generated source is <fileStem>.cpp
 };
 
-// In MeshRole order: title, key help, ornament, post, new-game text, control hint, then the
-// English key help, new-game text and control hint.
+// Every model of the mesh catalogue, in its order.
 std::vector<CatalogueEntry> generateMeshes(const FontLibrary& fonts, int detail);
 
 } // namespace zelvo::meshgen

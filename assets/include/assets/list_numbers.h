@@ -3,21 +3,14 @@
 // recorded anew in every frame.
 #pragma once
 
+#include "assets/meshdata/mesh_catalogue.h"
+
 #include <algorithm>
 #include <array>
 
 namespace zelvo {
 
-// The models, compiled once per context.
-constexpr unsigned int titleTextList = 12;
-constexpr unsigned int keyHelpTextList = 13;
-constexpr unsigned int ornamentList = 14;
-constexpr unsigned int controlHintTextList = 16;
-constexpr unsigned int targetPostList = 18;
-constexpr unsigned int newGameTextList = 23;
-constexpr unsigned int englishKeyHelpTextList = 43;
-constexpr unsigned int englishNewGameTextList = 44;
-constexpr unsigned int englishControlHintTextList = 45;
+// The models' lists, compiled once per context, are numbered in the mesh catalogue.
 
 // Recorded in every frame.
 constexpr unsigned int floorTileList = 1;
@@ -26,20 +19,18 @@ constexpr unsigned int cubeList = 34;
 constexpr unsigned int plankList = 35;
 constexpr unsigned int tiltedCubeList = 36;
 
-constexpr std::array<unsigned int, 14> everyListNumber{titleTextList,
-                                                       keyHelpTextList,
-                                                       ornamentList,
-                                                       controlHintTextList,
-                                                       targetPostList,
-                                                       newGameTextList,
-                                                       englishKeyHelpTextList,
-                                                       englishNewGameTextList,
-                                                       englishControlHintTextList,
-                                                       floorTileList,
-                                                       slabList,
-                                                       cubeList,
-                                                       plankList,
+constexpr std::array<unsigned int, 5> frameListNumbers{floorTileList, slabList, cubeList, plankList,
                                                        tiltedCubeList};
+
+constexpr auto everyListNumber = [] {
+    std::array<unsigned int, meshCatalogue.size() + frameListNumbers.size()> numbers{};
+    auto next = numbers.begin();
+    for (const MeshEntry& mesh : meshCatalogue) {
+        *next++ = mesh.list;
+    }
+    std::copy(frameListNumbers.begin(), frameListNumbers.end(), next);
+    return numbers;
+}();
 
 constexpr bool allDistinct(std::array<unsigned int, everyListNumber.size()> numbers) {
     std::sort(numbers.begin(), numbers.end());

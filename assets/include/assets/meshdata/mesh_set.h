@@ -3,24 +3,11 @@
 #pragma once
 
 #include "assets/embedded_mesh.h"
+#include "assets/meshdata/mesh_catalogue.h"
 
 #include <array>
 
 namespace zelvo {
-
-// The English panels say what the three Russian ones before them say, in the same letters.
-enum class MeshRole {
-    titleText,
-    keyHelpText,
-    ornament,
-    targetPost,
-    newGameText,
-    controlHintText,
-    englishKeyHelpText,
-    englishNewGameText,
-    englishControlHintText,
-};
-constexpr int meshRoleCount = 9;
 
 struct MeshSet {
     std::array<const EmbeddedMesh*, meshRoleCount> meshes; // indexed by MeshRole
