@@ -246,14 +246,11 @@ LockedFolder::LockedFolder(const char* path) {
         failure = errno;
         return;
     }
+    // A file system without locks (some network ones refuse them on a folder) still saves, as
+    // the game did before it took turns: the lock is advisory anyway.
     int locked = flock(fd, LOCK_EX);
     while (retried(locked)) {
         locked = flock(fd, LOCK_EX);
-    }
-    if (locked != 0) {
-        failure = errno;
-        close(fd);
-        return;
     }
     handle = fd;
 }

@@ -49,7 +49,9 @@ void removeStaleTemporaries(const char* folder, const char* name, int ageSeconds
 // the file to merge into, so the saves of two games take turns instead of undoing each other.
 class LockedFolder {
 public:
-    explicit LockedFolder(const char* path); // waits while another game holds the lock
+    // Waits while another game holds the lock. A folder whose file system has no locks is
+    // still held, unlocked.
+    explicit LockedFolder(const char* path);
     ~LockedFolder();
     LockedFolder(const LockedFolder&) = delete;
     LockedFolder& operator=(const LockedFolder&) = delete;
