@@ -7,6 +7,7 @@
 #include "assets/mesh_lists.h"
 #include "bench_loop.h"
 #include "bench_timing.h"
+#include "json_line.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "app/process_heap.h"
@@ -96,10 +97,14 @@ int threadCount() {
     return count;
 }
 
+std::string size(int width, int height) {
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
 void measure(int width, int height) {
     OffscreenContext offscreen;
     if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height, loop.textures)) {
-        std::printf("frame at %dx%d: no offscreen context\n", width, height);
+        JsonLine("frame_cost").with("size", size(width, height)).with("error", "no offscreen context").print();
         return;
     }
     for (int i = 0; i < warmUpFrames; ++i) {
@@ -113,10 +118,18 @@ void measure(int width, int height) {
         timeRun(clearOnlyFrame, clearOnly);
         timeRun(oneQuadFrame, oneQuad);
     }
-    std::printf("frame at %dx%d: %.2f ms, CPU %.1f ms; floor: clear only %.2f ms, CPU %.1f ms; "
-                "one textured lit quad %.2f ms, CPU %.1f ms; %d threads\n",
-                width, height, game.wallMs, game.cpuMs, clearOnly.wallMs, clearOnly.cpuMs,
-                oneQuad.wallMs, oneQuad.cpuMs, threadCount());
+    JsonLine("frame_cost")
+        .with("size", size(width, height))
+        .with("runs", runs)
+        .with("frames_per_run", framesPerRun)
+        .with("ms", game.wallMs)
+        .with("cpu_ms", game.cpuMs)
+        .with("floor_clear_ms", clearOnly.wallMs)
+        .with("floor_clear_cpu_ms", clearOnly.cpuMs)
+        .with("floor_quad_ms", oneQuad.wallMs)
+        .with("floor_quad_cpu_ms", oneQuad.cpuMs)
+        .with("threads", threadCount())
+        .print();
     closeOffscreenContext(offscreen);
 }
 
@@ -129,8 +142,6 @@ int main(int argc, char** argv) {
     if (!defaultHeap) {
         zelvo::keepHeapForRenderer();
     }
-    std::printf("best of %d runs of %d frames each, game and floor runs taking turns; heap %s\n",
-                zelvo::runs, zelvo::framesPerRun, defaultHeap ? "as glibc leaves it" : "kept");
     zelvo::measure(1280, 720);
     zelvo::measure(1920, 1080);
     return 0;

@@ -7,7 +7,7 @@
 set -euo pipefail
 repo_root=$(cd "$(dirname "$0")/.." && pwd)
 runner=$(realpath "${1:-$repo_root/build/bench/tools/headless/zelvo3d-headless}")
-command -v valgrind >/dev/null || { echo "instructions per frame: needs valgrind"; exit 0; }
+command -v valgrind >/dev/null || { echo '{"figure":"instructions","error":"needs valgrind"}'; exit 0; }
 cd "$repo_root" # the runner reads the pictures from here, as the game does
 
 count() { # FRAMES -> instructions of the whole run
@@ -22,7 +22,7 @@ wait
 short=$(cat "$out/short")
 long=$(cat "$out/long")
 if [ -z "$short" ] || [ -z "$long" ]; then
-  echo "instructions per frame: no result"
+  echo '{"figure":"instructions","error":"no result"}'
   exit 0
 fi
-echo "instructions per frame at 1280x720, llvmpipe on one thread: $(((long - short) / 20))"
+echo "{\"figure\":\"instructions\",\"size\":\"1280x720\",\"per_frame\":$(((long - short) / 20))}"

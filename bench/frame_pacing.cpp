@@ -4,6 +4,7 @@
 #include "app/frame_loop.h"
 #include "app/window.h"
 #include "app/process_heap.h"
+#include "json_line.h"
 
 #include <SDL.h>
 #include <sys/resource.h>
@@ -47,9 +48,12 @@ void printRate(const char* what, zelvo::FrameLoop& loop, double seconds) {
     const double wall = wallSeconds() - start;
     const double waitedSeconds = static_cast<double>(loop.pacer.ticksWaited - waited) /
                                  static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("%-20s %7.2f frames/s  %6.1f %% of one core  %5.1f %% of the time waiting\n", what,
-                static_cast<double>(loop.framesDrawn - frames) / wall,
-                100.0 * (processCpuSeconds() - cpu) / wall, 100.0 * waitedSeconds / wall);
+    zelvo::JsonLine("window")
+        .with("state", what)
+        .with("frames_per_second", static_cast<double>(loop.framesDrawn - frames) / wall)
+        .with("cpu_percent_of_core", 100.0 * (processCpuSeconds() - cpu) / wall)
+        .with("waiting_percent", 100.0 * waitedSeconds / wall)
+        .print();
 }
 
 bool hasOption(int argc, char** argv, const char* option) {
@@ -74,7 +78,7 @@ int main(int argc, char** argv) {
         return zelvo::endGame(loop);
     }
     runFor(loop, 1.0); // first frames compile and upload; they are not counted
-    printRate("playing, windowed:", loop, 5.0);
+    printRate("playing", loop, 5.0);
     if (hasOption(argc, argv, "--playing-only")) {
         return zelvo::endGame(loop);
     }
@@ -84,9 +88,9 @@ int main(int argc, char** argv) {
     while (gameState.isActive && wallSeconds() < giveUp && runFor(loop, 0.05)) {
     }
     if (gameState.isActive) {
-        std::printf("minimising had no effect (no window manager?)\n");
+        zelvo::JsonLine("window").with("state", "minimised").with("error", "minimising had no effect (no window manager?)").print();
     } else {
-        printRate("minimised:", loop, 5.0);
+        printRate("minimised", loop, 5.0);
     }
     return zelvo::endGame(loop);
 }

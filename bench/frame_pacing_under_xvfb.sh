@@ -11,5 +11,5 @@ cd "$(dirname "$0")/.." # the game reads its pictures from here
 source tests/support/private_x.sh
 trap stop_private_x EXIT
 start_private_x "$screen" --window-manager
-echo "screen $screen, display $DISPLAY"
+echo "screen $screen, display $DISPLAY" >&2
 timeout 60 "$bench" "$@"

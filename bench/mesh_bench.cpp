@@ -4,6 +4,7 @@
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
 #include "bench_timing.h"
+#include "json_line.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -35,20 +36,23 @@ std::size_t triangles(const EmbeddedMesh& mesh) {
 }
 
 void printTriangles() {
-    std::printf("%-16s %10s %10s\n", "mesh", "shipped", "4x finer");
     std::size_t shippedTotal = 0;
     std::size_t fineTotal = 0;
     for (int role = 0; role < meshRoleCount; ++role) {
         const std::size_t s = triangles(*shippedMeshes.meshes[static_cast<std::size_t>(role)]);
         const std::size_t f = triangles(*fineMeshes.meshes[static_cast<std::size_t>(role)]);
-        std::printf("%-16s %10zu %10zu\n", meshNames[role], s, f);
+        JsonLine("triangles").with("mesh", meshNames[role]).with("shipped", s).with("finer", f).print();
         // The total is of the Russian set, the six a default frame draws.
         if (role <= static_cast<int>(MeshRole::controlHintText)) {
             shippedTotal += s;
             fineTotal += f;
         }
     }
-    std::printf("%-16s %10zu %10zu\n\n", "all six", shippedTotal, fineTotal);
+    JsonLine("triangles")
+        .with("mesh", "all six")
+        .with("shipped", shippedTotal)
+        .with("finer", fineTotal)
+        .print();
 }
 
 double compileMilliseconds(const MeshSet& meshes) {
@@ -104,18 +108,24 @@ int main() {
             std::fprintf(stderr, "no offscreen context\n");
             return 1;
         }
-        std::printf("renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-        std::printf("compile of the lists: shipped %.2f ms, 4x finer %.2f ms\n",
-                    compileMilliseconds(shippedMeshes), compileMilliseconds(fineMeshes));
+        JsonLine("renderer").with("name", reinterpret_cast<const char*>(glGetString(GL_RENDERER))).print();
+        JsonLine("list_compile")
+            .with("shipped_ms", compileMilliseconds(shippedMeshes))
+            .with("finer_ms", compileMilliseconds(fineMeshes))
+            .print();
         closeOffscreenContext(offscreen);
     }
     const FrameTimes shipped = frameMilliseconds(shippedMeshes, 1280, 720);
     const FrameTimes fine = frameMilliseconds(fineMeshes, 1280, 720);
-    std::printf("frame at 1280x720, models as placed: shipped %.2f ms, 4x finer %.2f ms, "
-                "ratio shipped/finer %.3f\n",
-                shipped.placed, fine.placed, shipped.placed / fine.placed);
-    std::printf("frame at 1280x720, game frame:       shipped %.2f ms, 4x finer %.2f ms, "
-                "ratio shipped/finer %.3f\n",
-                shipped.game, fine.game, shipped.game / fine.game);
+    JsonLine("models_frame")
+        .with("size", "1280x720")
+        .with("shipped_ms", shipped.placed)
+        .with("finer_ms", fine.placed)
+        .print();
+    JsonLine("game_frame")
+        .with("size", "1280x720")
+        .with("shipped_ms", shipped.game)
+        .with("finer_ms", fine.game)
+        .print();
     return 0;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Every figure of the game in one table: builds a release tree, runs each benchmark and prints
-# what it measured, with the command that measured it. Nothing here asserts anything.
+# what it measured, with the command that measured it. The benchmarks print their figures as
+# JSON, one object a line (Google Benchmark's own JSON for the two built on it), read here with
+# jq. Nothing here asserts anything.
 #   bash bench/run.sh
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
@@ -12,23 +14,23 @@ cd "$repo_root" # the benchmarks read the pictures from here, as the game does
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-"$build/bench/bench_game_logic" --benchmark_min_time=1 >"$out/logic.txt" 2>/dev/null
+"$build/bench/bench_game_logic" --benchmark_min_time=1 --benchmark_format=json >"$out/logic.txt" 2>/dev/null
 "$build/bench/bench_scene" >"$out/scene.txt" 2>/dev/null
 "$build/bench/bench_meshes" >"$out/meshes.txt" 2>/dev/null
-"$build/bench/bench_mixer" --benchmark_min_time=1 >"$out/mixer.txt" 2>/dev/null
+"$build/bench/bench_mixer" --benchmark_min_time=1 --benchmark_format=json >"$out/mixer.txt" 2>/dev/null
 # On the disk of the repository, as a settings folder on the same disk would be.
 "$build/bench/bench_settings_save" "$build" >"$out/settings.txt" 2>/dev/null
 # SDL's disk driver takes the game's buffers at the real rate, as a sound card does.
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/bench_sound_latency" \
-  >"$out/latency.txt" 2>/dev/null || echo "sound latency: no result" >"$out/latency.txt"
+  >"$out/latency.txt" 2>/dev/null || echo '{"figure":"sound_latency","error":"no result"}' >"$out/latency.txt"
 bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" \
-  >"$out/pacing.txt" 2>/dev/null || echo "pacing: no result" >"$out/pacing.txt"
+  >"$out/pacing.txt" 2>/dev/null || echo '{"figure":"window","error":"no result"}' >"$out/pacing.txt"
 
 # Wall and CPU time (every thread) per frame at two sizes, beside the floor of the same run.
 "$build/bench/bench_frame_cost" >"$out/cost.txt" 2>/dev/null
 # The same frame as a count of instructions, which other work on the machine does not move.
 bash "$repo_root/bench/frame_instructions.sh" "$build/tools/headless/zelvo3d-headless" \
-  >"$out/instructions.txt" 2>/dev/null || echo "instructions per frame: no result" >"$out/instructions.txt"
+  >"$out/instructions.txt" 2>/dev/null || echo '{"figure":"instructions","error":"no result"}' >"$out/instructions.txt"
 
 # The window at 1280x720 on a small machine: Xvfb, the window manager and the game all share
 # one CPU, or two; then on the two while busy loops hold every other core. Other work on the
@@ -39,7 +41,7 @@ window() { # OUT CPUS [BENCH_ARGS...]
   shift 2
   taskset -c "$cpus" bash "$repo_root/bench/frame_pacing_under_xvfb.sh" \
     "$build/bench/bench_frame_pacing" 1280x720x24 --playing-only "$@" >"$file" 2>/dev/null ||
-    echo "pacing: no result" >"$file"
+    echo '{"figure":"window","error":"no result"}' >"$file"
 }
 window "$out/one_cpu.txt" "${pair%%,*}"
 window "$out/one_cpu_default_heap.txt" "${pair%%,*}" --default-heap
@@ -53,7 +55,7 @@ for ((cpu = 0; cpu < $(nproc); cpu++)); do
   fi
 done
 bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" 1280x720x24 \
-  --playing-only >"$out/loaded.txt" 2>/dev/null || echo "pacing: no result" >"$out/loaded.txt"
+  --playing-only >"$out/loaded.txt" 2>/dev/null || echo '{"figure":"window","error":"no result"}' >"$out/loaded.txt"
 kill "${loops[@]}" 2>/dev/null || true
 loops=()
 
@@ -121,12 +123,17 @@ else
   echo "- (needs python3)" >"$out/sounds.txt"
 fi
 
-# pick FILE REGEX: the first match of REGEX's group 1 in FILE
-pick() { sed -n -E "s/$2/\\1/p" "$1" | head -n 1; }
+# get FILE FILTER: what jq's FILTER makes of the file's objects, its first answer, or "no result".
+get() {
+  jq -r "$2" "$1" 2>/dev/null | grep -v '^null$' | head -n 1 | sed -E 's/([0-9]+[.][0-9]{2})[0-9]+/\1/g' | grep . ||
+    echo "no result"
+}
+# gbench FILE NAME FIELD: a field of one of Google Benchmark's results.
+gbench() { get "$1" ".benchmarks[] | select(.name == \"$2\") | .$3"; }
 
-logic_ns=$(pick "$out/logic.txt" '^gameLogicFrame +([0-9.]+) ns.*')
-logic_alloc=$(pick "$out/logic.txt" '.*allocations_per_frame=([0-9.]+).*')
-init_ms=$(pick "$out/scene.txt" '^initScene.*: ([0-9.]+) ms')
+logic_ns=$(gbench "$out/logic.txt" gameLogicFrame real_time)
+logic_alloc=$(gbench "$out/logic.txt" gameLogicFrame allocations_per_frame)
+init_ms=$(get "$out/scene.txt" 'select(.figure == "init_scene") | .ms')
 row() { printf '| %s | %s | `%s` |\n' "$1" "$2" "$3"; }
 
 echo "| figure | value | measured by |"
@@ -134,23 +141,22 @@ echo "|---|---|---|"
 row "game logic per frame (784 cell rules, spawn, gravity, controls)" "${logic_ns} ns" "build/bench/bench/bench_game_logic"
 row "heap allocations per frame of game logic" "$logic_alloc" "build/bench/bench/bench_game_logic"
 for size in 1280x720 1920x1080; do
-  line=$(grep "^frame at $size" "$out/scene.txt")
-  shipped=$(sed -E 's/.*shipped meshes ([0-9.]+) ms.*/\1/' <<<"$line")
-  fine=$(sed -E 's/.*4x finer ([0-9.]+) ms.*/\1/' <<<"$line")
-  ratio=$(sed -E 's/.*ratio ([0-9.]+).*/\1/' <<<"$line")
+  frame="select(.figure == \"frame\" and .size == \"$size\")"
+  shipped=$(get "$out/scene.txt" "$frame | .shipped_ms")
+  fine=$(get "$out/scene.txt" "$frame | .finer_ms")
   row "ms per frame at $size on llvmpipe, shipped meshes" "$shipped ms" "build/bench/bench/bench_scene"
-  row "ms per frame at $size on llvmpipe, 4x finer meshes" "$fine ms (shipped/finer $ratio)" "build/bench/bench/bench_scene"
-  allocs=$(pick "$out/scene.txt" "^heap allocations per frame in steady play at $size: ([0-9.]+)")
-  row "heap allocations per frame in steady play at $size" "$allocs" "build/bench/bench/bench_scene"
+  row "ms per frame at $size on llvmpipe, 4x finer meshes" "$fine ms" "build/bench/bench/bench_scene"
+  row "heap allocations per frame in steady play at $size" "$(get "$out/scene.txt" "$frame | .allocations_per_frame")" "build/bench/bench/bench_scene"
 done
 cost_by="build/bench/bench/bench_frame_cost"
 for size in 1280x720 1920x1080; do
-  line=$(grep "^frame at $size" "$out/cost.txt" || echo "no result")
-  cost=$(sed -E 's/^frame at [0-9x]+: ([0-9.]+ ms), CPU ([0-9.]+ ms); floor: clear only ([0-9.]+ ms), CPU ([0-9.]+ ms); one textured lit quad ([0-9.]+ ms), CPU ([0-9.]+ ms).*/\1, CPU \2 (floor: clear only \3, CPU \4; one textured lit quad \5, CPU \6)/' <<<"$line")
+  cost=$(get "$out/cost.txt" "select(.figure == \"frame_cost\" and .size == \"$size\" and .ms) |
+    \"\\(.ms) ms, CPU \\(.cpu_ms) ms (floor: clear only \\(.floor_clear_ms) ms, CPU \\(.floor_clear_cpu_ms) ms; one textured lit quad \\(.floor_quad_ms) ms, CPU \\(.floor_quad_cpu_ms) ms)\"")
   row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
 done
-row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(pick "$out/instructions.txt" '.*: ([0-9]+|no result)$')" "bash bench/frame_instructions.sh"
-fps_cpu() { sed -n -E 's/^playing, windowed: +([0-9.]+ frames\/s) +([0-9.]+ %) of one core.*/\1, \2 of one core/p' "$1" | head -n 1; }
+row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(get "$out/instructions.txt" 'select(.figure == "instructions") | .per_frame')" "bash bench/frame_instructions.sh"
+window() { get "$1" "select(.figure == \"window\" and .state == \"$2\") | $3"; }
+fps_cpu() { window "$1" playing '"\(.frames_per_second) frames/s, \(.cpu_percent_of_core) % of one core"'; }
 pacing_by="bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
 row "window at 1280x720 under Xvfb, one CPU" "$(fps_cpu "$out/one_cpu.txt")" "taskset -c ${pair%%,*} $pacing_by"
 row "the same with glibc's default heap" "$(fps_cpu "$out/one_cpu_default_heap.txt")" "taskset -c ${pair%%,*} $pacing_by --default-heap"
@@ -160,14 +166,14 @@ row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/be
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
 row "peak memory, largest pictures / no pictures / shipped art (60 frames, headless runner)" "$(cat "$out/pictures.txt")" "bash bench/run.sh (zelvo3d-headless --frames 60 in three picture folders)"
 row "peak memory and time of 60 frames with the worst sound files as the loop: no sounds / shipped (floors) / 8 ch 384 kHz FLAC bomb / 8 ch 192 kHz Ogg bomb / 90 s 96 kHz FLAC / 180 s 48 kHz float WAV" "$(cat "$out/sounds.txt")" "bash bench/run.sh (bench_worst_sounds, then zelvo3d-headless --frames 60 --audio)"
-row "peak memory of the scene benchmark (five contexts, both mesh sets)" "$(pick "$out/scene.txt" '^peak memory: (.*)')" "build/bench/bench/bench_scene"
-row "triangles in the six meshes, shipped / 4x finer" "$(pick "$out/meshes.txt" '^all six +([0-9]+ +[0-9]+)' | tr -s ' ' '/')" "build/bench/bench/bench_meshes"
-row "mesh list compile, shipped" "$(pick "$out/meshes.txt" '.*shipped ([0-9.]+ ms), 4x.*')" "build/bench/bench/bench_meshes"
-row "mixer per game frame (800 stereo frames), 16 voices and the loop" "$(pick "$out/mixer.txt" '^mixerSixteenVoices +([0-9.]+ us).*') (floor, nothing playing: $(pick "$out/mixer.txt" '^mixerFloorNoVoices +([0-9.]+ us).*'))" "build/bench/bench/bench_mixer"
-row "heap allocations per game frame of mixing" "$(pick "$out/mixer.txt" '^mixerSixteenVoices.*allocations_per_frame=([0-9.]+).*')" "build/bench/bench/bench_mixer"
-save_figures() { pick "$out/settings.txt" "^$1: (median [0-9.]+ ms, worst [0-9.]+ ms)"; }
-row "settings save as F2 makes it (lock, re-read, merge, file and folder synced), 200 saves" "$(save_figures 'settings save[^:]*') (floor, plain write and rename: $(save_figures 'floor: plain write and rename'); with the file synced: $(save_figures 'floor: write, file synced, rename'))" "build/bench/bench/bench_settings_save build/bench"
-row "event to first sample, the game's buffer of $(pick "$out/latency.txt" '^device buffer: ([0-9]+ frames).*')" "$(pick "$out/latency.txt" '^event to first sample: (.*) over.*')" "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null build/bench/bench/bench_sound_latency"
-row "frames per second in the window under Xvfb" "$(pick "$out/pacing.txt" '^playing, windowed: +([0-9.]+ frames\/s).*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
-row "CPU while playing (software rendering)" "$(pick "$out/pacing.txt" '^playing, windowed:.*  +([0-9.]+ %) of one core.*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
-row "CPU while minimised" "$(pick "$out/pacing.txt" '^minimised:.*  +([0-9.]+ %) of one core.*')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
+row "peak memory of the scene benchmark (five contexts, both mesh sets)" "$(get "$out/scene.txt" 'select(.figure == "peak_memory") | "\(.mib) MiB"')" "build/bench/bench/bench_scene"
+row "triangles in the six meshes, shipped / 4x finer" "$(get "$out/meshes.txt" 'select(.figure == "triangles" and .mesh == "all six") | "\(.shipped) / \(.finer)"')" "build/bench/bench/bench_meshes"
+row "mesh list compile, shipped" "$(get "$out/meshes.txt" 'select(.figure == "list_compile") | "\(.shipped_ms) ms"')" "build/bench/bench/bench_meshes"
+row "mixer per game frame (800 stereo frames), 16 voices and the loop" "$(gbench "$out/mixer.txt" mixerSixteenVoices real_time) $(gbench "$out/mixer.txt" mixerSixteenVoices time_unit) (floor, nothing playing: $(gbench "$out/mixer.txt" mixerFloorNoVoices real_time) $(gbench "$out/mixer.txt" mixerFloorNoVoices time_unit))" "build/bench/bench/bench_mixer"
+row "heap allocations per game frame of mixing" "$(gbench "$out/mixer.txt" mixerSixteenVoices allocations_per_frame)" "build/bench/bench/bench_mixer"
+save_figures() { get "$out/settings.txt" "select(.figure == \"settings_save\" and .what == \"$1\") | \"median \\(.median_ms) ms, worst \\(.worst_ms) ms\""; }
+row "settings save as F2 makes it (lock, re-read, merge, file and folder synced), 200 saves" "$(save_figures save) (floor, plain write and rename: $(save_figures 'floor: plain write and rename'); with the file synced: $(save_figures 'floor: write, file synced, rename'))" "build/bench/bench/bench_settings_save build/bench"
+row "event to first sample, the game's buffer of $(get "$out/latency.txt" '.buffer_frames') frames" "$(get "$out/latency.txt" 'select(.mean_ms) | "mean \(.mean_ms) ms, 95th percentile \(.p95_ms) ms, max \(.max_ms) ms"')" "SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null build/bench/bench/bench_sound_latency"
+row "frames per second in the window under Xvfb" "$(window "$out/pacing.txt" playing '"\(.frames_per_second) frames/s"')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
+row "CPU while playing (software rendering)" "$(window "$out/pacing.txt" playing '"\(.cpu_percent_of_core) % of one core"')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"
+row "CPU while minimised" "$(window "$out/pacing.txt" minimised '"\(.cpu_percent_of_core) % of one core"')" "bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing"

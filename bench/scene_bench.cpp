@@ -8,6 +8,7 @@
 #include "game/game_state.h"
 #include "bench_loop.h"
 #include "bench_timing.h"
+#include "json_line.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -89,18 +90,20 @@ long peakResidentKilobytes() {
 
 int main() {
     using namespace zelvo;
-    std::printf("initScene (pictures, meshes, lights) at 1280x720: %.1f ms\n",
-                initSceneMilliseconds());
+    JsonLine("init_scene").with("size", "1280x720").with("ms", initSceneMilliseconds()).print();
     const struct { int width, height; } sizes[] = {{1280, 720}, {1920, 1080}};
     for (const auto& size : sizes) {
         const FrameFigures shipped = measureFrames(shippedMeshes, size.width, size.height);
         const FrameFigures fine = measureFrames(fineMeshes, size.width, size.height);
-        std::printf("frame at %dx%d: shipped meshes %.2f ms, 4x finer %.2f ms, ratio %.3f\n",
-                    size.width, size.height, shipped.milliseconds, fine.milliseconds,
-                    shipped.milliseconds / fine.milliseconds);
-        std::printf("heap allocations per frame in steady play at %dx%d: %.2f\n", size.width,
-                    size.height, shipped.allocationsPerFrame);
+        JsonLine("frame")
+            .with("size", std::to_string(size.width) + "x" + std::to_string(size.height))
+            .with("shipped_ms", shipped.milliseconds)
+            .with("finer_ms", fine.milliseconds)
+            .with("allocations_per_frame", shipped.allocationsPerFrame)
+            .print();
     }
-    std::printf("peak memory: %.1f MiB\n", static_cast<double>(peakResidentKilobytes()) / 1024.0);
+    JsonLine("peak_memory")
+        .with("mib", static_cast<double>(peakResidentKilobytes()) / 1024.0)
+        .print();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "app/settings.h"
 
 #include "bench_timing.h"
+#include "json_line.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -58,7 +59,12 @@ void writeAndRename(const fs::path& file, const std::string& text, bool sync) {
 }
 
 void print(const char* what, Figures figures) {
-    std::printf("%s: median %.3f ms, worst %.3f ms\n", what, figures.median, figures.worst);
+    JsonLine("settings_save")
+        .with("what", what)
+        .with("saves", saves)
+        .with("median_ms", figures.median)
+        .with("worst_ms", figures.worst)
+        .print();
 }
 
 } // namespace
@@ -91,9 +97,7 @@ int main(int argc, char** argv) {
     const Figures synced = timed([&](int) { writeAndRename(floorFile, text, true); });
     fs::remove_all(scratch);
 
-    std::printf("%d saves of a %zu-byte file in %s\n", saves, text.size(),
-                scratch.parent_path().c_str());
-    print("settings save (lock, re-read, merge, file and folder synced, rename)", merged);
+    print("save", merged);
     print("floor: plain write and rename", plain);
     print("floor: write, file synced, rename", synced);
     return 0;

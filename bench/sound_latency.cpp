@@ -5,6 +5,7 @@
 // with SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null, which takes buffers at the real rate.
 // Reads the sounds from the working directory's sound folder, as the game does.
 #include "app/game_audio.h"
+#include "json_line.h"
 
 #include <SDL.h>
 
@@ -41,7 +42,7 @@ int main() {
     zelvo::Settings settings;
     settings.music = false;
     if (!zelvo::startSound(settings)) {
-        std::printf("sound latency: no audio device\n");
+        zelvo::JsonLine("sound_latency").with("error", "no audio device").print();
         return 1;
     }
     const zelvo::SoundDeviceShape shape = zelvo::soundDeviceShape();
@@ -63,7 +64,7 @@ int main() {
     }
     std::sort(latencies.begin(), latencies.end());
     if (latencies.empty()) {
-        std::printf("sound latency: no sound ever started\n");
+        zelvo::JsonLine("sound_latency").with("error", "no sound ever started").print();
         zelvo::stopSound();
         return 1;
     }
@@ -74,12 +75,16 @@ int main() {
         }
         return sum / static_cast<double>(latencies.size());
     }();
-    std::printf("device buffer: %d frames at %d Hz (%.1f ms), driver %s\n", shape.bufferFrames,
-                shape.rate, bufferMs,
-                SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
-    std::printf("event to first sample: mean %.1f ms, 95th percentile %.1f ms, max %.1f ms over "
-                "%zu events\n",
-                mean, latencies[latencies.size() * 95 / 100], latencies.back(), latencies.size());
+    zelvo::JsonLine("sound_latency")
+        .with("buffer_frames", shape.bufferFrames)
+        .with("rate", shape.rate)
+        .with("buffer_ms", bufferMs)
+        .with("driver", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?")
+        .with("mean_ms", mean)
+        .with("p95_ms", latencies[latencies.size() * 95 / 100])
+        .with("max_ms", latencies.back())
+        .with("events", latencies.size())
+        .print();
     zelvo::stopSound();
     return 0;
 }

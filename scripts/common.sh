@@ -18,8 +18,9 @@ test_packages=(
   libebur128-dev sox
 )
 
-# What bench/run.sh counts instructions with, beside the test packages.
-bench_packages=(valgrind)
+# What bench/run.sh counts instructions with and reads the benchmarks' JSON with, beside the test
+# packages.
+bench_packages=(valgrind jq)
 
 # What the package and its desktop files are built and checked with.
 package_packages=(
