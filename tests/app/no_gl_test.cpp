@@ -71,8 +71,8 @@ const ScreenCase screenCases[] = {
 // Starts the game as it starts, up to its first window.
 std::vector<std::string> startOn(const ScreenCase& c) {
     shownTexts.clear();
-    testing::PrivateDisplay display;
-    if (!testing::startPrivateDisplay(display, c.screen, c.options)) {
+    testkit::PrivateDisplay display;
+    if (!testkit::startPrivateDisplay(display, c.screen, c.options)) {
         return {"no private display"};
     }
     GameState state;
@@ -82,7 +82,7 @@ std::vector<std::string> startOn(const ScreenCase& c) {
         endGame(loop);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    testing::stopPrivateDisplay(display);
+    testkit::stopPrivateDisplay(display);
     return shownTexts;
 }
 
@@ -97,8 +97,8 @@ TEST(NoUsableOpenGl, IsReportedAsNoSuitablePixelFormat) {
 // OpenGL, while a plain one could.
 TEST(NoUsableOpenGl, AContextNoVisualOffersIsNoSuitablePixelFormat) {
     shownTexts.clear();
-    testing::PrivateDisplay display;
-    ASSERT_TRUE(testing::startPrivateDisplay(display, "640x480x24"));
+    testkit::PrivateDisplay display;
+    ASSERT_TRUE(testkit::startPrivateDisplay(display, "640x480x24"));
     GameState state;
     ASSERT_TRUE(startVideo(recorder));
     SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 64); // no visual has an accumulation buffer so deep
@@ -106,7 +106,7 @@ TEST(NoUsableOpenGl, AContextNoVisualOffersIsNoSuitablePixelFormat) {
     SDL_GL_ResetAttributes();
     EXPECT_EQ(shownTexts, std::vector<std::string>{"ERROR: Can't Find A Suitable PixelFormat."});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    testing::stopPrivateDisplay(display);
+    testkit::stopPrivateDisplay(display);
 }
 
 } // namespace

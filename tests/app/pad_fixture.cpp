@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 GameState state;
 VirtualPad unknownStick;
@@ -82,4 +82,4 @@ VirtualPad& PadInput::plugIn(int n) {
     return pads[n];
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

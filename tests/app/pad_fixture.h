@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 extern GameState state;
 extern VirtualPad unknownStick; // plugged in before the game starts, mapped from the environment
@@ -23,7 +23,7 @@ void drainEvents();
 
 int heldCount();
 
-class PadInput : public ::testing::Test {
+class PadInput : public testing::Test {
 protected:
     static void SetUpTestSuite();
     void SetUp() override;
@@ -36,4 +36,4 @@ protected:
     int padsBefore = 0;
 };
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

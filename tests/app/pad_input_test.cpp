@@ -16,20 +16,20 @@
 namespace zelvo {
 namespace {
 
-using testing::drainEvents;
-using testing::heldCount;
-using testing::PadInput;
-using testing::runFrame;
-using testing::state;
-using testing::unknownStick;
-using testing::VirtualPad;
+using testkit::drainEvents;
+using testkit::heldCount;
+using testkit::PadInput;
+using testkit::runFrame;
+using testkit::state;
+using testkit::unknownStick;
+using testkit::VirtualPad;
 
 TEST_F(PadInput, PadsComeAndGoWhileTheGameRuns) {
     plugIn(0);
     EXPECT_EQ(connectedPadCount(), padsBefore + 1);
     plugIn(1);
     EXPECT_EQ(connectedPadCount(), padsBefore + 2);
-    testing::detachPad(pads[0]);
+    testkit::detachPad(pads[0]);
     drainEvents();
     EXPECT_EQ(connectedPadCount(), padsBefore + 1);
 }
@@ -82,13 +82,13 @@ void touch(VirtualPad& pad, Touch how, int control, double push) {
     const auto axis = static_cast<SDL_GameControllerAxis>(control);
     switch (how) {
     case Touch::button:
-        testing::setButton(pad, control, push != 0.0);
+        testkit::setButton(pad, control, push != 0.0);
         break;
     case Touch::stick:
-        testing::setStick(pad, axis, push);
+        testkit::setStick(pad, axis, push);
         break;
     case Touch::trigger:
-        testing::setTrigger(pad, axis, push);
+        testkit::setTrigger(pad, axis, push);
         break;
     }
 }
@@ -146,7 +146,7 @@ TEST_F(PadInput, SticksAndTriggersPressPastTheirDeadZoneAndLetGoALittleInside) {
     VirtualPad& pad = plugIn(0);
     for (const DeadZoneCase& c : deadZoneCases) {
         for (std::size_t i = 0; i < c.pushes.size(); ++i) {
-            SCOPED_TRACE(::testing::Message() << c.name << ", push " << c.pushes[i]);
+            SCOPED_TRACE(testing::Message() << c.name << ", push " << c.pushes[i]);
             touch(pad, c.touch, c.control, c.pushes[i]);
             drainEvents();
             EXPECT_EQ(state.keys[c.entry], c.held[i]);
@@ -197,22 +197,22 @@ TEST_F(PadInput, AHeldDpadOrStickMovesTheCursorAtTheKeyboardsRate) {
     });
     EXPECT_EQ(byKeyboard, (std::vector<int>{5, 10, 15, 20}));
     const std::vector<int> byDpad = movingFrames(
-        [&](bool down) { testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, down); });
+        [&](bool down) { testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, down); });
     EXPECT_EQ(byDpad, byKeyboard);
     const std::vector<int> byStick = movingFrames(
-        [&](bool down) { testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, down ? 0.8 : 0.0); });
+        [&](bool down) { testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, down ? 0.8 : 0.0); });
     EXPECT_EQ(byStick, byKeyboard);
     EXPECT_EQ(state.cursorCell, startCell + 4);
 }
 
 TEST_F(PadInput, AStickRestingInsideItsDeadZoneMovesNothing) {
     VirtualPad& pad = plugIn(0);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, -0.2);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTY, 0.22);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.21);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, -0.2);
-    testing::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.27);
-    testing::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.25);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, -0.2);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTY, 0.22);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.21);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, -0.2);
+    testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.27);
+    testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.25);
     state.cursorCell = startCell;
     const GameState before = state;
     for (int frame = 0; frame < 60; ++frame) {
@@ -228,17 +228,17 @@ TEST_F(PadInput, AStickRestingInsideItsDeadZoneMovesNothing) {
 
 TEST_F(PadInput, UnpluggingLetsGoOfAllThePadHeldAndNothingTheKeyboardHolds) {
     VirtualPad& pad = plugIn(0);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTY, -1.0);
-    testing::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTY, -1.0);
+    testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0);
     windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
     windowProc(state, keyboardKey(true, SDL_SCANCODE_Y, SDLK_y));
     drainEvents();
     ASSERT_EQ(heldCount(), 6);
 
-    testing::detachPad(pad);
+    testkit::detachPad(pad);
     drainEvents();
     EXPECT_EQ(connectedPadCount(), padsBefore);
     EXPECT_TRUE(state.keys[keyRight]); // still held on the keyboard
@@ -252,12 +252,12 @@ TEST_F(PadInput, UnpluggingLetsGoOfAllThePadHeldAndNothingTheKeyboardHolds) {
 TEST_F(PadInput, AKeyReleaseLeavesThePadsHoldAndThePadsReleaseTheKeys) {
     VirtualPad& pad = plugIn(0);
     windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     drainEvents();
     windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
     EXPECT_TRUE(state.keys[keyRight]);
     windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     drainEvents();
     EXPECT_TRUE(state.keys[keyRight]);
     windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
@@ -267,9 +267,9 @@ TEST_F(PadInput, AKeyReleaseLeavesThePadsHoldAndThePadsReleaseTheKeys) {
 // Pads share the keyboard's taps: a press and its release between two frames count for one.
 TEST_F(PadInput, APadButtonTappedBetweenTwoFramesCountsForOne) {
     VirtualPad& pad = plugIn(0);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
     SDL_PumpEvents();
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         windowProc(state, event);
@@ -282,18 +282,18 @@ TEST_F(PadInput, APadButtonTappedBetweenTwoFramesCountsForOne) {
 // The D-pad and the stick both press the arrows, the trigger and the right stick both K.
 TEST_F(PadInput, AControlLettingGoLeavesAnotherOfTheSamePadHolding) {
     VirtualPad& pad = plugIn(0);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 1.0);
-    testing::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, 1.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 1.0);
+    testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1.0);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, 1.0);
     drainEvents();
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.0);
-    testing::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 0.0);
+    testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0);
     drainEvents();
     EXPECT_TRUE(state.keys[keyRight]);
     EXPECT_TRUE(state.keys['K']);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, 0.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTY, 0.0);
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
 }
@@ -302,17 +302,17 @@ TEST_F(PadInput, TwoPadsAtOnceEachHoldTheirOwn) {
     VirtualPad& first = plugIn(0);
     VirtualPad& second = plugIn(1);
     ASSERT_EQ(connectedPadCount(), padsBefore + 2);
-    testing::setButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    testing::setButton(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
-    testing::setButton(second, SDL_CONTROLLER_BUTTON_A, true);
+    testkit::setButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    testkit::setButton(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    testkit::setButton(second, SDL_CONTROLLER_BUTTON_A, true);
     drainEvents();
-    testing::setButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    testkit::setButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     drainEvents();
     EXPECT_TRUE(state.keys[keyRight]); // the second pad still holds it
     EXPECT_TRUE(state.keys['1']);
 
-    testing::setButton(first, SDL_CONTROLLER_BUTTON_Y, true);
-    testing::detachPad(second);
+    testkit::setButton(first, SDL_CONTROLLER_BUTTON_Y, true);
+    testkit::detachPad(second);
     drainEvents();
     EXPECT_FALSE(state.keys[keyRight]);
     EXPECT_FALSE(state.keys['1']);
@@ -328,15 +328,15 @@ TEST_F(PadInput, APadBeyondTheLastSlotWaitsForOneToFree) {
     }
     EXPECT_EQ(connectedPadCount(), maxPads);
     VirtualPad& waiting = pads[extra];
-    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_A, true);
+    testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_A, true);
     drainEvents();
     EXPECT_FALSE(state.keys['1']);
-    testing::detachPad(pads[0]);
+    testkit::detachPad(pads[0]);
     drainEvents();
     EXPECT_EQ(connectedPadCount(), maxPads);
-    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_A, false);
+    testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_A, false);
     drainEvents();
-    testing::setButton(waiting, SDL_CONTROLLER_BUTTON_B, true);
+    testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_B, true);
     drainEvents();
     EXPECT_TRUE(state.keys['2']);
 }
@@ -345,12 +345,12 @@ TEST_F(PadInput, APadBeyondTheLastSlotWaitsForOneToFree) {
 // minimising here, and the window test sends the real events.
 TEST_F(PadInput, WhileMinimisedPadPressesAreIgnoredButReleasesCount) {
     VirtualPad& pad = plugIn(0);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
     drainEvents();
     state.isActive = false;
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 1.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTX, 1.0);
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
 
@@ -358,8 +358,8 @@ TEST_F(PadInput, WhileMinimisedPadPressesAreIgnoredButReleasesCount) {
     state.isActive = true;
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, false);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_B, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_A, false);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_B, true);
     drainEvents();
     EXPECT_TRUE(state.keys['2']);
     EXPECT_EQ(heldCount(), 1);
@@ -376,17 +376,17 @@ TEST_F(PadInput, APadSdlDoesNotKnowPlaysThroughTheMappingInTheEnvironment) {
     ASSERT_GE(padsBefore, 1);
     for (const StickButton& b : unknownStickButtons) {
         SCOPED_TRACE(b.joystickButton);
-        testing::setButton(unknownStick, b.joystickButton, true);
+        testkit::setButton(unknownStick, b.joystickButton, true);
         drainEvents();
         EXPECT_TRUE(state.keys[b.entry]);
         EXPECT_EQ(heldCount(), 1);
-        testing::setButton(unknownStick, b.joystickButton, false);
+        testkit::setButton(unknownStick, b.joystickButton, false);
         drainEvents();
     }
-    testing::setStick(unknownStick, static_cast<SDL_GameControllerAxis>(1), -1.0);
+    testkit::setStick(unknownStick, static_cast<SDL_GameControllerAxis>(1), -1.0);
     drainEvents();
     EXPECT_TRUE(state.keys[keyUp]);
-    testing::setStick(unknownStick, static_cast<SDL_GameControllerAxis>(1), 0.0);
+    testkit::setStick(unknownStick, static_cast<SDL_GameControllerAxis>(1), 0.0);
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-using zelvo::testing::VirtualPad;
+using zelvo::testkit::VirtualPad;
 
 VirtualPad pad;
 
@@ -38,17 +38,17 @@ int buttonOf(const char* name) {
 void setAxis(const char* name, double fraction) {
     const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(name);
     if (axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) {
-        zelvo::testing::setTrigger(pad, axis, fraction);
+        zelvo::testkit::setTrigger(pad, axis, fraction);
     } else if (axis != SDL_CONTROLLER_AXIS_INVALID) {
-        zelvo::testing::setStick(pad, axis, fraction);
+        zelvo::testkit::setStick(pad, axis, fraction);
     }
 }
 
 // The game's thread must not see the pad before its triggers are at rest.
 void plug(bool known) {
     SDL_LockJoysticks();
-    const bool plugged = known ? zelvo::testing::attachPad(pad, "Zelvo virtual pad")
-                               : zelvo::testing::attachUnknownStick(pad, "Zelvo test stick");
+    const bool plugged = known ? zelvo::testkit::attachPad(pad, "Zelvo virtual pad")
+                               : zelvo::testkit::attachUnknownStick(pad, "Zelvo test stick");
     SDL_UnlockJoysticks();
     std::fprintf(stderr, "pad plug: %s\n", plugged ? "plugged in" : SDL_GetError());
 }
@@ -66,9 +66,9 @@ void play(const char* line) {
     } else if (pad.joystick == nullptr) {
         std::fprintf(stderr, "pad plug: nothing plugged in for %s", line);
     } else if (std::strcmp(verb, "unplug") == 0) {
-        zelvo::testing::detachPad(pad);
+        zelvo::testkit::detachPad(pad);
     } else if (std::strcmp(verb, "down") == 0 || std::strcmp(verb, "up") == 0) {
-        zelvo::testing::setButton(pad, buttonOf(name), verb[0] == 'd');
+        zelvo::testkit::setButton(pad, buttonOf(name), verb[0] == 'd');
     } else if (std::strcmp(verb, "axis") == 0 && fields == 3) {
         setAxis(name, fraction);
     }

@@ -16,9 +16,9 @@
 namespace zelvo {
 namespace {
 
-using testing::PadInput;
-using testing::state;
-using testing::VirtualPad;
+using testkit::PadInput;
+using testkit::state;
+using testkit::VirtualPad;
 
 struct CueCase {
     const char* name;
@@ -72,7 +72,7 @@ TEST_F(PadInput, EveryPadRumblesLightlyForASquareAndHarderForALevel) {
     rumbleForFrame(state);
     EXPECT_EQ(first.rumble.calls, 1);
     EXPECT_EQ(second.rumble.calls, 1);
-    const testing::RumbleRecord square = first.rumble;
+    const testkit::RumbleRecord square = first.rumble;
     EXPECT_GT(square.low + square.high, 0);
     stopRumble(first);
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -65,4 +65,4 @@ void stopPrivateDisplay(PrivateDisplay& display) {
     display.serverPid = -1;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // How long a test waits for anything on its display (the server, a window, an event) before it
 // gives up: a safety net for a machine busy with other work, not a timing.
@@ -22,4 +22,4 @@ bool startPrivateDisplay(PrivateDisplay& display, const char* screen,
                          std::initializer_list<const char*> options = {});
 void stopPrivateDisplay(PrivateDisplay& display);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -87,4 +87,4 @@ void setTrigger(VirtualPad& pad, SDL_GameControllerAxis axis, double fraction) {
     SDL_JoystickSetVirtualAxis(pad.joystick, axis, axisValue(fraction * 2.0 - 1.0));
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

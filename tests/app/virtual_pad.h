@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct RumbleRecord {
     int calls = 0;
@@ -33,4 +33,4 @@ void setStick(VirtualPad& pad, SDL_GameControllerAxis axis, double fraction);
 // 0 (at rest) .. 1 (pulled fully).
 void setTrigger(VirtualPad& pad, SDL_GameControllerAxis axis, double fraction);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -16,19 +16,19 @@
 namespace zelvo::window_test {
 
 inline GameState state;
-inline testing::PrivateDisplay display;
+inline testkit::PrivateDisplay display;
 
-class WindowEvents : public ::testing::Test {
+class WindowEvents : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_TRUE(testing::startPrivateDisplay(display, "800x600x24"));
+        ASSERT_TRUE(testkit::startPrivateDisplay(display, "800x600x24"));
         ASSERT_TRUE(startVideo(desktopHost()));
         ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
         startPads(true);
     }
     static void TearDownTestSuite() {
         closeWindow(state);
-        testing::stopPrivateDisplay(display);
+        testkit::stopPrivateDisplay(display);
     }
     void SetUp() override {
         releaseAllKeys(state);

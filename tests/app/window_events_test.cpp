@@ -261,7 +261,7 @@ constexpr ClickCase clickCases[] = {
 
 TEST_F(WindowEvents, LeftClicksTakeTheirShareOfTheInputCounter) {
     for (const ClickCase& c : clickCases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << c.clickMode << " timer " << c.inputTimer
+        SCOPED_TRACE(testing::Message() << "mode " << c.clickMode << " timer " << c.inputTimer
                                           << " button " << int(c.button));
         state.clickMode = c.clickMode;
         state.inputTimer = c.inputTimer;

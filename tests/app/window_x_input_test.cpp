@@ -34,7 +34,7 @@ bool focusGameWindow() {
 // at a frame's checks, within a bound.
 template <typename Done>
 bool drainUntil(Done done) {
-    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
+    const Uint64 giveUp = SDL_GetTicks64() + testkit::xWaitLimitMilliseconds;
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
@@ -83,7 +83,7 @@ TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
 
 // Waits, within a bound, for the window's own size-change event and hands it on.
 bool deliverSizeChange() {
-    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
+    const Uint64 giveUp = SDL_GetTicks64() + testkit::xWaitLimitMilliseconds;
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
@@ -150,7 +150,7 @@ void drainEvents() {
 // SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
 bool waitForKeyboardFocus() {
     SDL_SetWindowInputFocus(currentWindow());
-    const Uint64 giveUp = SDL_GetTicks64() + testing::xWaitLimitMilliseconds;
+    const Uint64 giveUp = SDL_GetTicks64() + testkit::xWaitLimitMilliseconds;
     while (SDL_GetTicks64() < giveUp) {
         drainEvents();
         if (SDL_GetKeyboardFocus() == currentWindow()) {
@@ -163,32 +163,32 @@ bool waitForKeyboardFocus() {
 
 TEST_F(WindowEvents, LosingFocusLetsGoOfWhatPadsHoldAndMinimisingSilencesThem) {
     ASSERT_TRUE(waitForKeyboardFocus());
-    testing::VirtualPad pad;
-    ASSERT_TRUE(testing::attachPad(pad, "Zelvo virtual pad"));
+    testkit::VirtualPad pad;
+    ASSERT_TRUE(testkit::attachPad(pad, "Zelvo virtual pad"));
     drainEvents();
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, -1.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, -1.0);
     drainEvents();
     EXPECT_TRUE(state.keys[keyUp]);
     EXPECT_TRUE(state.keys['O']);
     send(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_EQ(heldCount(), 0);
 
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
-    testing::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    testkit::setStick(pad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0);
     drainEvents();
     ASSERT_TRUE(waitForKeyboardFocus());
     send(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
     drainEvents();
     EXPECT_FALSE(state.keys['D']);
     send(windowEvent(SDL_WINDOWEVENT_RESTORED));
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
-    testing::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
+    testkit::setButton(pad, SDL_CONTROLLER_BUTTON_A, true);
     drainEvents();
     EXPECT_FALSE(state.keys['D']);
     EXPECT_TRUE(state.keys['1']);
-    testing::detachPad(pad);
+    testkit::detachPad(pad);
     drainEvents();
     EXPECT_EQ(heldCount(), 0);
 }

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <unistd.h>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 TEST(SoundDecoderTest, ConvertsRateAndChannelsToTheMixersShape) {
@@ -107,14 +107,14 @@ TEST(SoundDecoderTest, BrokenFilesDecodeToNothingWithAReason) {
     }
 }
 
-class SoundFileTest : public ::testing::Test {
+class SoundFileTest : public testing::Test {
 protected:
     std::filesystem::path folder;
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("zelvo-sound-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -206,4 +206,4 @@ TEST_F(SoundFileTest, TheBankTakesWhicheverKindOfFileIsThere) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

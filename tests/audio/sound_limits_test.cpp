@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 constexpr int flac = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
@@ -39,14 +39,14 @@ const HostileSound hostileSounds[] = {
     {"land_single.ogg", vorbis, 2, 44100, 9.0, "longer than 8 s"},
 };
 
-class SoundLimitsTest : public ::testing::Test {
+class SoundLimitsTest : public testing::Test {
 protected:
     std::filesystem::path folder;
 
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() /
                  ("zelvo-sound-limits-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -147,4 +147,4 @@ TEST_F(SoundLimitsTest, FilesAtTheCapStillPlay) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

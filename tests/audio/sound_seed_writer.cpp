@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    using namespace zelvo::testing;
+    using namespace zelvo::testkit;
     writeBytes(folder + "/mono.wav", sineWav(1, 48000, 0.02, 440.0));
     writeBytes(folder + "/stereo-44k.wav", sineWav(2, 44100, 0.02, 440.0));
     writeBytes(folder + "/odd-rate.wav", sineWav(3, 7919, 0.05, 300.0));

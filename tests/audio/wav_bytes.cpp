@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::vector<DecoderCase> brokenSoundFiles() {
     return cases;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // A 16-bit PCM WAV of the given samples (interleaved).
 std::vector<std::uint8_t> pcm16Wav(int channels, int rate,
@@ -26,4 +26,4 @@ struct DecoderCase {
 // Broken and hostile files: each must decode to nothing, with a reason.
 std::vector<DecoderCase> brokenSoundFiles();
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

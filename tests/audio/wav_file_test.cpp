@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 std::uint32_t le32At(const std::string& bytes, std::size_t at) {
@@ -50,4 +50,4 @@ TEST(WavFileTest, HeaderSizesHoldTheLengthOrTheHeaderIsRefused) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -5,7 +5,7 @@
 #include "game/falling_block.h"
 #include "game/random_source.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 using BoardDealerTest = GameTest;
@@ -82,4 +82,4 @@ TEST_F(BoardDealerTest, FirstSpawnIsRefusedOnARingBlockThenLandsAtCell435) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

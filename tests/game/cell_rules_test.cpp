@@ -4,7 +4,7 @@
 #include "game/falling_block.h"
 #include "game/logic_frame.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 class CellRulesTest : public GameTest {
@@ -78,7 +78,7 @@ struct ReversionCase {
     bool staysTarget;
 };
 
-class ReversionTest : public CellRulesTest, public ::testing::WithParamInterface<ReversionCase> {};
+class ReversionTest : public CellRulesTest, public testing::WithParamInterface<ReversionCase> {};
 
 TEST_P(ReversionTest, BrokenRingTurnsIntoRingBlocksUnlessOnlyTheLowerDiagonalsAreOpen) {
     const int c = 400;
@@ -99,7 +99,7 @@ TEST_P(ReversionTest, BrokenRingTurnsIntoRingBlocksUnlessOnlyTheLowerDiagonalsAr
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, ReversionTest,
-                         ::testing::Values(ReversionCase{"BothLowerDiagonals", {27, 29}, true},
+                         testing::Values(ReversionCase{"BothLowerDiagonals", {27, 29}, true},
                                            ReversionCase{"OneLowerDiagonal", {27}, true},
                                            ReversionCase{"UpperLeft", {-29}, false},
                                            ReversionCase{"Right", {1}, false},
@@ -225,4 +225,4 @@ TEST_F(CellRulesTest, HitFlashLastsOneHundredFramesAndRestartsOnASecondClear) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 class ControlsTest : public GameTest {
@@ -206,4 +206,4 @@ TEST_F(ControlsTest, ClicksCycleTheClickModeButNeverDisarmM) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 constexpr CellIndex clearedCentre = 290; // row 11, column 10
@@ -137,4 +137,4 @@ TEST_F(FrameSequenceTest, WithoutDrawingTheSameStepsLeaveTheSameState) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
-class GameTest : public ::testing::Test {
+class GameTest : public testing::Test {
 protected:
     std::unique_ptr<GameState> owned = std::make_unique<GameState>();
     GameState& state = *owned;
@@ -31,4 +31,4 @@ protected:
     }
 };
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 using KeyStateTest = GameTest;
@@ -105,4 +105,4 @@ TEST_F(KeyStateTest, AKeyTappedInOneBatchCountsForOnePassOnly) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -16,7 +16,7 @@ void PrintTo(const PlayEvent& e, std::ostream* out) {
     *out << "{kind " << static_cast<int>(e.kind) << ", cell " << e.cell << "}";
 }
 
-namespace testing {
+namespace testkit {
 namespace {
 
 using Kind = PlayEventKind;
@@ -177,5 +177,5 @@ TEST_F(PlayEventsTest, EveryFrameStartsWithAnEmptyList) {
 }
 
 } // namespace
-} // namespace testing
+} // namespace testkit
 } // namespace zelvo

@@ -6,7 +6,7 @@
 #include "game/state_invariants.h"
 #include "tools/soak/random_player.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 // Plays the given frames and returns how many blocks landed; stops at the first broken invariant.
@@ -73,4 +73,4 @@ TEST(RandomPlayTest, SameInputGivesTheSameGame) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 class ResponsiveKeysTest : public GameTest {
@@ -75,7 +75,7 @@ const TapCase tapCases[] = {
 };
 
 class ResponsiveTapTest : public ResponsiveKeysTest,
-                          public ::testing::WithParamInterface<TapCase> {};
+                          public testing::WithParamInterface<TapCase> {};
 
 TEST_P(ResponsiveTapTest, OneTapActsOnceWithResponsiveKeysAndNotAtAllWithClassic) {
     const TapCase& c = GetParam();
@@ -92,7 +92,7 @@ TEST_P(ResponsiveTapTest, OneTapActsOnceWithResponsiveKeysAndNotAtAllWithClassic
     EXPECT_EQ(c.read(state), c.afterOneTap) << "the tap's release ends it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ResponsiveTapTest, ::testing::ValuesIn(tapCases),
+INSTANTIATE_TEST_SUITE_P(Keys, ResponsiveTapTest, testing::ValuesIn(tapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ResponsiveKeysTest, AHeldKeyRepeatsAtTheThrottlesRateAfterItsFirstFrame) {
@@ -132,4 +132,4 @@ TEST_F(ResponsiveKeysTest, ThePointerStillSharesTheCounterTheKeysRestart) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

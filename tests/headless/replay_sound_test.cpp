@@ -134,7 +134,7 @@ struct ReplayCase {
     int expectedOnsets; // landings and cleared squares in the run
 };
 
-class ReplaySoundTest : public ::testing::TestWithParam<ReplayCase> {};
+class ReplaySoundTest : public testing::TestWithParam<ReplayCase> {};
 
 TEST_P(ReplaySoundTest, EveryLandingAndClearSoundsAndSilenceFollows) {
     const ReplayCase& c = GetParam();
@@ -166,7 +166,7 @@ TEST_P(ReplaySoundTest, EveryLandingAndClearSoundsAndSilenceFollows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Replays, ReplaySoundTest,
-                         ::testing::Values(ReplayCase{"square_and_ring", 2496, 8},
+                         testing::Values(ReplayCase{"square_and_ring", 2496, 8},
                                            ReplayCase{"idle_3000", 3000, 15}),
                          [](const auto& info) { return std::string(info.param.timeline); });
 

@@ -18,7 +18,7 @@ struct SceneCase {
     SceneKind kind;
 };
 
-class DetailDifference : public ::testing::TestWithParam<SceneCase> {};
+class DetailDifference : public testing::TestWithParam<SceneCase> {};
 
 TEST_P(DetailDifference, ShippedMeshesLookLikeTheFourTimesFinerOnes) {
     Picture shipped;
@@ -33,7 +33,7 @@ TEST_P(DetailDifference, ShippedMeshesLookLikeTheFourTimesFinerOnes) {
 const SceneCase sceneCases[] = {{"ModelsAsPlaced", SceneKind::placedMeshes},
                                 {"GameFrame", SceneKind::fullFrame}};
 
-INSTANTIATE_TEST_SUITE_P(Scenes, DetailDifference, ::testing::ValuesIn(sceneCases),
+INSTANTIATE_TEST_SUITE_P(Scenes, DetailDifference, testing::ValuesIn(sceneCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

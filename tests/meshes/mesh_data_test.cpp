@@ -70,7 +70,7 @@ std::size_t faceCount(const EmbeddedMesh& mesh) {
                                                     : mesh.wideFaces.size();
 }
 
-class MeshData : public ::testing::TestWithParam<std::tuple<SetCase, MeshCase>> {
+class MeshData : public testing::TestWithParam<std::tuple<SetCase, MeshCase>> {
 protected:
     const MeshCase& meshCase() const { return std::get<1>(GetParam()); }
     const EmbeddedMesh& mesh() const { return (*std::get<0>(GetParam()).set)[meshCase().role]; }
@@ -188,13 +188,13 @@ TEST_P(MeshData, TextureCoordinatesAsTheModelNeeds) {
     EXPECT_EQ(wrong, 0);
 }
 
-std::string caseName(const ::testing::TestParamInfo<std::tuple<SetCase, MeshCase>>& info) {
+std::string caseName(const testing::TestParamInfo<std::tuple<SetCase, MeshCase>>& info) {
     return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSets, MeshData,
-                         ::testing::Combine(::testing::ValuesIn(setCases),
-                                            ::testing::ValuesIn(meshCases)),
+                         testing::Combine(testing::ValuesIn(setCases),
+                                            testing::ValuesIn(meshCases)),
                          caseName);
 
 // What one frame draws, in either language.

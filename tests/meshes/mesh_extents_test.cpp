@@ -82,7 +82,7 @@ struct MeshSetCase {
 
 const MeshSetCase meshSets[] = {{"shipped", &shippedMeshes}, {"fine", &fineMeshes}};
 
-class MeshExtents : public ::testing::TestWithParam<std::tuple<MeshSetCase, ExpectedExtents>> {};
+class MeshExtents : public testing::TestWithParam<std::tuple<MeshSetCase, ExpectedExtents>> {};
 
 TEST_P(MeshExtents, MatchTheLayoutBoxOnEveryAxis) {
     const auto& [set, expected] = GetParam();
@@ -109,8 +109,8 @@ TEST_P(MeshExtents, MatchTheLayoutBoxOnEveryAxis) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, MeshExtents,
-                         ::testing::Combine(::testing::ValuesIn(meshSets),
-                                            ::testing::ValuesIn(expectedExtents)),
+                         testing::Combine(testing::ValuesIn(meshSets),
+                                            testing::ValuesIn(expectedExtents)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;

@@ -258,7 +258,7 @@ Overlap glyphOverlap(const Mask& reference, const Mask& drawn, const TextLayout&
     return result;
 }
 
-class TextSilhouette : public ::testing::TestWithParam<ExpectedText> {
+class TextSilhouette : public testing::TestWithParam<ExpectedText> {
 protected:
     static void SetUpTestSuite() { fonts = new FontLibrary(fontFolder()); }
     static void TearDownTestSuite() {
@@ -349,7 +349,7 @@ protected:
                 }
             }
         }
-        writePng(::testing::TempDir() + "silhouette_" + name + ".png", rgb.data(), 2 * a.width,
+        writePng(testing::TempDir() + "silhouette_" + name + ".png", rgb.data(), 2 * a.width,
                  a.height, 3, true);
     }
 
@@ -384,7 +384,7 @@ TEST_P(TextSilhouette, AMisspeltLineFails) {
     EXPECT_LT(compare(lines, false).worst, glyphOverlapNeeded);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllLetteredLists, TextSilhouette, ::testing::ValuesIn(expectedTexts),
+INSTANTIATE_TEST_SUITE_P(AllLetteredLists, TextSilhouette, testing::ValuesIn(expectedTexts),
                          [](const auto& info) { return std::string(info.param.meshName); });
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -136,4 +136,4 @@ Bytes storeRows(const Bytes& rgbBottomFirst, int width, int height, RowCoding co
     return out;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 using Rgb = std::array<std::uint8_t, 3>;
 using Bytes = std::vector<std::uint8_t>;
@@ -35,4 +35,4 @@ enum class RowCoding { bgr24, bgrx32, rgb555, rgb565, indexed1, indexed4, indexe
 Bytes storeRows(const Bytes& rgbBottomFirst, int width, int height, RowCoding coding,
                 const std::vector<Rgb>& palette, bool topDown);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 bool isPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
@@ -75,4 +75,4 @@ TEST(CommittedArt, BackdropsJoinWhereTheyRepeatAcross) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

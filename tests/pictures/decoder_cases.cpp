@@ -2,7 +2,7 @@
 
 #include <climits>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -177,4 +177,4 @@ std::vector<MalformedCase> malformedCases() {
 void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << c.name; }
 void PrintTo(const MalformedCase& c, std::ostream* out) { *out << c.name; }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct AcceptedCase {
     std::string name;
@@ -31,4 +31,4 @@ void PrintTo(const AcceptedCase& c, std::ostream* out);
 void PrintTo(const MalformedCase& c, std::ostream* out);
 std::vector<MalformedCase> malformedCases();
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <filesystem>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
-class AcceptedFormat : public ::testing::TestWithParam<AcceptedCase> {};
+class AcceptedFormat : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedFormat, DecodesToRgbRowsBottomFirst) {
     const AcceptedCase& c = GetParam();
@@ -26,7 +26,7 @@ TEST_P(AcceptedFormat, DecodesToRgbRowsBottomFirst) {
     EXPECT_EQ(rows, c.rgbBottomFirst);
 }
 
-class MalformedFile : public ::testing::TestWithParam<MalformedCase> {};
+class MalformedFile : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(MalformedFile, FailsWithItsErrorAndYieldsNothing) {
     const BmpResult result = decodeBmpBytes(GetParam().file);
@@ -42,9 +42,9 @@ std::string caseName(const std::string& name) {
     return id;
 }
 
-INSTANTIATE_TEST_SUITE_P(Decoder, AcceptedFormat, ::testing::ValuesIn(acceptedCases()),
+INSTANTIATE_TEST_SUITE_P(Decoder, AcceptedFormat, testing::ValuesIn(acceptedCases()),
                          [](const auto& info) { return caseName(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(Decoder, MalformedFile, ::testing::ValuesIn(malformedCases()),
+INSTANTIATE_TEST_SUITE_P(Decoder, MalformedFile, testing::ValuesIn(malformedCases()),
                          [](const auto& info) { return caseName(info.param.name); });
 
 // The messages as the player reads them, one box per failed file, from files on disk.
@@ -90,4 +90,4 @@ TEST(DecoderMessages, OneBoxPerFailureWithTheGamesTexts) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

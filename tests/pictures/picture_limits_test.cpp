@@ -25,7 +25,7 @@
 #include <string>
 #include <thread>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 // A run-length picture of any declared size that is only its end mark: a few dozen bytes that
@@ -60,7 +60,7 @@ constexpr SizeCase sizeCases[] = {
 
 TEST(PictureLimits, ASideOrPixelCountPastWhatTheGameUsesIsRefused) {
     for (const SizeCase& c : sizeCases) {
-        SCOPED_TRACE(::testing::Message()
+        SCOPED_TRACE(testing::Message()
                      << c.width << " x " << c.height << ", textures up to " << c.maxSide);
         const BmpResult result = decodeBmpBytes(blackRunLength(c.width, c.height), {c.maxSide});
         EXPECT_EQ(result.error, c.accepted ? BmpError::none : BmpError::conversionError);
@@ -68,7 +68,7 @@ TEST(PictureLimits, ASideOrPixelCountPastWhatTheGameUsesIsRefused) {
     }
 }
 
-class PictureFolder : public ::testing::Test {
+class PictureFolder : public testing::Test {
 protected:
     std::filesystem::path dir;
     void SetUp() override {
@@ -183,4 +183,4 @@ TEST_F(PictureFolder, OnlyTheBytesThePictureUsesAreRead) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     int written = 0;
-    const auto write = [&](const std::string& name, const zelvo::testing::Bytes& bytes) {
+    const auto write = [&](const std::string& name, const zelvo::testkit::Bytes& bytes) {
         std::string file = std::string(argv[1]) + "/" + std::to_string(written++) + "-";
         for (const char ch : name) {
             file += (ch == ' ' || ch == '/') ? '_' : ch;
@@ -22,12 +22,12 @@ int main(int argc, char** argv) {
         std::fwrite(bytes.data(), 1, bytes.size(), out);
         return std::fclose(out) == 0;
     };
-    for (const auto& c : zelvo::testing::acceptedCases()) {
+    for (const auto& c : zelvo::testkit::acceptedCases()) {
         if (!write(c.name, c.file)) {
             return 1;
         }
     }
-    for (const auto& c : zelvo::testing::malformedCases()) {
+    for (const auto& c : zelvo::testkit::malformedCases()) {
         if (!write(c.name, c.file)) {
             return 1;
         }

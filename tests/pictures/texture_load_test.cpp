@@ -14,7 +14,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,7 +36,7 @@ Bytes bgrFile(const Bytes& rgb, int width, int height) {
     return buildBmp(parts);
 }
 
-class TextureLoad : public ::testing::Test {
+class TextureLoad : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(openOffscreenContext(offscreen_, 32, 32));
@@ -171,4 +171,4 @@ TEST_F(TextureLoad, UndecodableFirstPictureReportsAtBothOfItsSteps) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 // The quad as the game was laid out: texture coordinate (s, t), then the vertex.
@@ -101,7 +101,7 @@ TEST(BackdropQuads, WidePicturesKeepTheirScaleAndJoinAtEverySeam) {
 // A clear colour that nothing in the scene shows, so the uncovered pixels can be counted.
 constexpr Rgb8 uncoveredColour{255, 0, 255};
 
-class BackdropFrames : public ::testing::TestWithParam<ViewSize> {
+class BackdropFrames : public testing::TestWithParam<ViewSize> {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     OffscreenContext offscreen;
@@ -142,8 +142,8 @@ TEST_P(BackdropFrames, WideCoversWhatClassicLeavesBareAndChangesNothingElse) {
     EXPECT_EQ(changed, 0u) << "pixels the classic frame covers must not change";
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenShapes, BackdropFrames, ::testing::ValuesIn(viewSizes),
+INSTANTIATE_TEST_SUITE_P(ScreenShapes, BackdropFrames, testing::ValuesIn(viewSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -174,4 +174,4 @@ void CellOrderDrawing::keepCell(const GameState& state, int row, int column, Cel
     glPopMatrix();
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

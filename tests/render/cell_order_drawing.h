@@ -6,7 +6,7 @@
 
 #include "render/draw_frame.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 class CellOrderDrawing final : public FrameDrawing {
 public:
@@ -27,4 +27,4 @@ private:
     SceneDrawing scene;
 };
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

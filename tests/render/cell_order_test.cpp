@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -110,7 +110,7 @@ constexpr int comparedDepths[] = {16, 24};
 
 using Case = std::tuple<int, ComparedScene>;
 
-class CellOrder : public ::testing::TestWithParam<Case> {
+class CellOrder : public testing::TestWithParam<Case> {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     ContextResources textures;
@@ -183,12 +183,12 @@ TEST_P(CellOrder, GroupedBoardKeepsEveryWinnerOfTheCellOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CellOrder,
-                         ::testing::Combine(::testing::ValuesIn(comparedDepths),
-                                            ::testing::ValuesIn(comparedScenes())),
+                         testing::Combine(testing::ValuesIn(comparedDepths),
+                                            testing::ValuesIn(comparedScenes())),
                          [](const auto& info) {
                              return std::get<1>(info.param).name + "_depth" +
                                     std::to_string(std::get<0>(info.param));
                          });
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 class CompletionRepeat : public RenderTest {
@@ -77,4 +77,4 @@ TEST_F(CompletionRepeat, AtLevelZeroTheColoursSwapOnceAndTheScreenHoldsStill) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

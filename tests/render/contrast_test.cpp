@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 constexpr int frameWidth = 1920;
@@ -74,7 +74,7 @@ double median(std::vector<double> values) {
     return *middle;
 }
 
-class LetteringContrast : public ::testing::TestWithParam<Case> {
+class LetteringContrast : public testing::TestWithParam<Case> {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     OffscreenContext offscreen;
@@ -145,11 +145,11 @@ TEST_P(LetteringContrast, TheOtherLanguagesPanelsStayOut) {
     EXPECT_TRUE(with == without);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySet, LetteringContrast, ::testing::ValuesIn(allCases()),
+INSTANTIATE_TEST_SUITE_P(EverySet, LetteringContrast, testing::ValuesIn(allCases()),
                          [](const auto& info) {
                              return "set" + std::to_string(info.param.textureSet) + "_" +
                                     info.param.lettering.name;
                          });
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

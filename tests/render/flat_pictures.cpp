@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::string namePixel(Rgb pixel) {
     return text;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

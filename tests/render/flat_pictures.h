@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct Rgb {
     std::uint8_t r, g, b;
@@ -19,4 +19,4 @@ void writeFlatPictures(const std::string& dir);
 // Names the picture whose colour, at any brightness, the pixel shows; see seenAt.
 std::string namePixel(Rgb pixel);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 PngPicture drawnPicture(const OffscreenContext& offscreen) {
     PngPicture picture{offscreen.width, offscreen.height, {}};
@@ -53,4 +53,4 @@ Difference compare(const PngPicture& a, const PngPicture& b) {
     return d;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

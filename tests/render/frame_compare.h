@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // What a channel may move by through rounding alone, of 255.
 constexpr int roundingStep = 8;
@@ -29,4 +29,4 @@ struct Difference {
 // Both pictures of one size.
 Difference compare(const PngPicture& a, const PngPicture& b);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

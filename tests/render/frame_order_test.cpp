@@ -9,7 +9,7 @@
 #include <ostream>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -124,7 +124,7 @@ void PrintTo(const FlashCase& flash, std::ostream* out) {
     *out << "shown " << flash.firstShown << ".." << flash.lastShown;
 }
 
-class HitFlashTest : public FrameOrderTest, public ::testing::WithParamInterface<FlashCase> {};
+class HitFlashTest : public FrameOrderTest, public testing::WithParamInterface<FlashCase> {};
 
 // The plank shows for exactly 100 frames from the clearing frame on; a second clear restarts it.
 TEST_P(HitFlashTest, PlankShowsForAHundredFramesFromTheLastClear) {
@@ -151,9 +151,9 @@ TEST_P(HitFlashTest, PlankShowsForAHundredFramesFromTheLastClear) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clears, HitFlashTest,
-                         ::testing::Values(FlashCase{{1}, 1, 100}, FlashCase{{1, 51}, 1, 150},
+                         testing::Values(FlashCase{{1}, 1, 100}, FlashCase{{1, 51}, 1, 150},
                                            FlashCase{{3, 103}, 3, 202}),
-                         [](const ::testing::TestParamInfo<FlashCase>& info) {
+                         [](const testing::TestParamInfo<FlashCase>& info) {
                              std::string name = "ClearsAtFrame";
                              for (int f : info.param.clearFrames) {
                                  name += '_';
@@ -248,4 +248,4 @@ TEST_F(FrameOrderTest, DecorSpinAdvancesOncePerFrameAndWraps) {
 
 } // namespace
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -94,4 +94,4 @@ TEST_F(FramePathsTest, DrawnAndLogicOnlyFramesKeepTheSameState) {
 
 } // namespace
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -21,7 +21,7 @@
 #include <memory>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string referencePath(const std::string& name) {
     return std::string(ZELVO_REFERENCE_DIR) + "/" + name + ".png";
 }
 
-class ReferenceFrames : public ::testing::TestWithParam<ReferenceScene> {
+class ReferenceFrames : public testing::TestWithParam<ReferenceScene> {
 protected:
     std::unique_ptr<GameState> state = std::make_unique<GameState>();
     ContextResources textures;
@@ -80,8 +80,8 @@ TEST_P(ReferenceFrames, FrameMatchesItsReference) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ReferenceFrames, ::testing::ValuesIn(referenceScenes()),
+INSTANTIATE_TEST_SUITE_P(Scenes, ReferenceFrames, testing::ValuesIn(referenceScenes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -134,4 +134,4 @@ constexpr std::array<ReferenceScene, 13> scenes{{
 
 std::span<const ReferenceScene> referenceScenes() { return scenes; }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -6,7 +6,7 @@
 
 #include <span>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct ReferenceScene {
     const char* name;                  // also the picture's file name, without ".png"
@@ -16,4 +16,4 @@ struct ReferenceScene {
 
 std::span<const ReferenceScene> referenceScenes();
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

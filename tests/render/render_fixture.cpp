@@ -22,7 +22,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -191,4 +191,4 @@ void RenderTest::keepShot(const std::string& name) const {
     }
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

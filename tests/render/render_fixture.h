@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // Where a probed point lives: on the board (under the camera transform) or in eye space.
 enum class Space { Board, Eye };
@@ -25,7 +25,7 @@ constexpr Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y, a.z 
 // The world point at the centre of cell c, at height y above the slab's top.
 Point cellCentre(CellIndex c, double y);
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public testing::Test {
 protected:
     static constexpr int width = 640;
     static constexpr int height = 480;
@@ -64,4 +64,4 @@ protected:
 // The group that keeps the board from being completed, away from every probe.
 constexpr CellIndex keepAliveGroup = 70; // row 3, column 14
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 namespace {
 
 constexpr TextColour white{1.0f, 1.0f, 1.0f, 1.0f};
@@ -161,4 +161,4 @@ TEST_F(ScreenTextTest, TheScenesStateAndMatricesComeBackAsTheyWere) {
 }
 
 } // namespace
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

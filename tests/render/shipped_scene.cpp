@@ -7,7 +7,7 @@
 #include "render/view_setup.h"
 #include "test_host.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -59,4 +59,4 @@ Rgb8 pixelAt(const OffscreenContext& offscreen, std::size_t i) {
     return {offscreen.rgba[4 * i], offscreen.rgba[4 * i + 1], offscreen.rgba[4 * i + 2]};
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

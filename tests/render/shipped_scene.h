@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // Opens the context, sets the view for its size and runs initScene. False when Mesa refuses.
 bool openShippedScene(OffscreenContext& offscreen, GameState& state, int width, int height);
@@ -25,4 +25,4 @@ struct Rgb8 {
 // Pixel i of the last frame, bottom row first.
 Rgb8 pixelAt(const OffscreenContext& offscreen, std::size_t i);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -64,7 +64,7 @@ const std::array<Probe, 20> probes{{
     {"slab top, right", {14.2, 0.0, 0.0}, Space::Board, {"A2", "A7", "B2", "B7"}},
 }};
 
-class SurfaceTextureTest : public RenderTest, public ::testing::WithParamInterface<int> {
+class SurfaceTextureTest : public RenderTest, public testing::WithParamInterface<int> {
 protected:
     // One of every surface on screen at once, overlays included.
     void everySurface() {
@@ -93,7 +93,7 @@ TEST_P(SurfaceTextureTest, EverySurfaceShowsThePictureOfItsVariant) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TextureSets, SurfaceTextureTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(TextureSets, SurfaceTextureTest, testing::Values(1, 2, 3, 4));
 
 // The variants 1 and 3 differ only in the folder: every surface keeps its picture number.
 TEST_F(RenderTest, VariantThreeKeepsTheNumbersOfVariantOneFromTheOtherFolder) {
@@ -187,4 +187,4 @@ TEST_F(RenderTest, OnlyTheLayerOfTheFallingBlockIsDrawn) {
 
 } // namespace
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -24,7 +24,7 @@ const OptionSet everyOption = {SettingsOption::effects, SettingsOption::effectsV
                                SettingsOption::music,   SettingsOption::musicVolume,
                                SettingsOption::rumble,  SettingsOption::backdrop};
 
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/zelvo-settings-XXXXXX";
@@ -49,9 +49,9 @@ protected:
 
     // Loads with standard error captured, so a test can see how many lines the game said.
     Settings loadQuietly(std::string& said) {
-        ::testing::internal::CaptureStderr();
+        testing::internal::CaptureStderr();
         const Settings settings = loadSettings(location);
-        said = ::testing::internal::GetCapturedStderr();
+        said = testing::internal::GetCapturedStderr();
         return settings;
     }
 
@@ -107,10 +107,10 @@ TEST(SettingsLocationTest, ASaveWithNowhereToGoSaysWhyOnce) {
     };
     for (const Case& c : cases) {
         SettingsStore store(findSettingsLocation(c.xdg, c.home));
-        ::testing::internal::CaptureStderr();
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
         EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
-        const std::string said = ::testing::internal::GetCapturedStderr();
+        const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_EQ(lineCount(said), 1) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
     }
@@ -198,9 +198,9 @@ TEST_F(SettingsFileTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
     fs::permissions(file().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
     Settings changed;
     changed.effects = false;
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(save(changed));
-    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
     fs::permissions(file().parent_path(), fs::perms::owner_all);
     std::string said;
     EXPECT_EQ(loadQuietly(said), Settings{});
@@ -209,9 +209,9 @@ TEST_F(SettingsFileTest, AFailedSaveSaysSoAndKeepsTheOldFile) {
 TEST_F(SettingsFileTest, ASaveWhereAFileBlocksTheFolderFails) {
     fs::create_directories(home / "config");
     std::ofstream(home / "config" / "zelvo3d") << "not a folder";
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     EXPECT_FALSE(save(Settings{}));
-    EXPECT_EQ(lineCount(::testing::internal::GetCapturedStderr()), 1);
+    EXPECT_EQ(lineCount(testing::internal::GetCapturedStderr()), 1);
 }
 
 std::string contents(const fs::path& path) {
@@ -237,16 +237,16 @@ struct KeptLinesCase {
 };
 
 class KeptLinesTest : public SettingsFileTest,
-                      public ::testing::WithParamInterface<KeptLinesCase> {};
+                      public testing::WithParamInterface<KeptLinesCase> {};
 
 // The player's music = off, however written, is read as such and still there after F2.
 TEST_P(KeptLinesTest, MeanWhatTheySayAndStayAfterASave) {
     write(GetParam().text);
     SettingsStore store(location);
     std::string said;
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     Settings settings = store.load();
-    said = ::testing::internal::GetCapturedStderr();
+    said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(settings.music);
     EXPECT_EQ(lineCount(said), GetParam().linesSaid) << said;
     settings.effects = false;
@@ -264,7 +264,7 @@ const KeptLinesCase keptLinesCases[] = {
     {"unknown_keys_and_junk", "[zelvo3d]\nvolume = 3\n\njust words\nmusic = off\n", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptLinesTest, ::testing::ValuesIn(keptLinesCases),
+INSTANTIATE_TEST_SUITE_P(Cases, KeptLinesTest, testing::ValuesIn(keptLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SettingsFileTest, ASymlinkIsFollowedAndItsTargetReplacedWhereItIs) {
@@ -318,10 +318,10 @@ TEST_F(SettingsFileTest, AFileTooLargeToReadIsNotSavedOver) {
     const std::string huge(settingsFileLimit + 1, '#');
     write(huge);
     SettingsStore store(location);
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(store.load(), Settings{});
     EXPECT_FALSE(store.save(Settings{}, {SettingsOption::music}));
-    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(lineCount(said), 1) << said;
     EXPECT_EQ(contents(file()), huge);
 }

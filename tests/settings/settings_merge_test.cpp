@@ -93,7 +93,7 @@ const MergeCase mergeCases[] = {
     {"nothing_changed", "junk\n", {}, "junk\n"},
 };
 
-class MergeSettingsTest : public ::testing::TestWithParam<MergeCase> {};
+class MergeSettingsTest : public testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeSettingsTest, ChangesOnlyTheGamesOptions) {
     const MergeCase& c = GetParam();
@@ -102,7 +102,7 @@ TEST_P(MergeSettingsTest, ChangesOnlyTheGamesOptions) {
     EXPECT_EQ(std::string(out.data(), length), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MergeSettingsTest, ::testing::ValuesIn(mergeCases),
+INSTANTIATE_TEST_SUITE_P(Cases, MergeSettingsTest, testing::ValuesIn(mergeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MergeSettingsTest, RefusesABufferTooSmall) {

@@ -85,7 +85,7 @@ const ParseCase parseCases[] = {
     {"nul_byte_is_a_bad_line", withNul(), with([](Settings& s) { s.music = false; }), 1, 2},
 };
 
-class ParseSettingsTest : public ::testing::TestWithParam<ParseCase> {};
+class ParseSettingsTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseSettingsTest, GivesTheOptionsAndCountsWhatItCannotRead) {
     const ParseCase& c = GetParam();
@@ -95,7 +95,7 @@ TEST_P(ParseSettingsTest, GivesTheOptionsAndCountsWhatItCannotRead) {
     EXPECT_EQ(parse.firstRejectedLine, c.firstRejectedLine);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParseSettingsTest, ::testing::ValuesIn(parseCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ParseSettingsTest, testing::ValuesIn(parseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormatSettingsTest, WritesWhatTheParserReadsBack) {

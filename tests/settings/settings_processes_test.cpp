@@ -68,7 +68,7 @@ bool waitsForTheLock(const fs::path& folder) {
     return false;
 }
 
-class SettingsProcessTest : public ::testing::Test {
+class SettingsProcessTest : public testing::Test {
 protected:
     void SetUp() override {
         char name[] = "/tmp/zelvo-settings-XXXXXX";
@@ -135,7 +135,7 @@ TEST_F(SettingsProcessTest, TwoGamesSavingAtOnceTakeTurns) {
 }
 
 class KilledSaveTest : public SettingsProcessTest,
-                       public ::testing::WithParamInterface<const char*> {};
+                       public testing::WithParamInterface<const char*> {};
 
 TEST_P(KilledSaveTest, LeavesTheFileWholeAndTheNextStartClearsUp) {
     const std::string before = "# mine\nmusic = on\n";
@@ -164,9 +164,9 @@ TEST_P(KilledSaveTest, LeavesTheFileWholeAndTheNextStartClearsUp) {
     }
 
     std::string said;
-    ::testing::internal::CaptureStderr();
+    testing::internal::CaptureStderr();
     SettingsStore(location).load();
-    said = ::testing::internal::GetCapturedStderr();
+    said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "");
     EXPECT_EQ(contents(file), before);
     std::vector<std::string> kept = othersIn(folder);
@@ -175,7 +175,7 @@ TEST_P(KilledSaveTest, LeavesTheFileWholeAndTheNextStartClearsUp) {
 }
 
 // Killed with the temporary file made and still empty, and with it written in full.
-INSTANTIATE_TEST_SUITE_P(Points, KilledSaveTest, ::testing::Values("write", "renameat"));
+INSTANTIATE_TEST_SUITE_P(Points, KilledSaveTest, testing::Values("write", "renameat"));
 
 struct KeptFileCase {
     const char* name;
@@ -185,7 +185,7 @@ struct KeptFileCase {
 };
 
 class KeptFileTest : public SettingsProcessTest,
-                     public ::testing::WithParamInterface<KeptFileCase> {};
+                     public testing::WithParamInterface<KeptFileCase> {};
 
 // The file as the player left it, its permissions or its folder's saying the game may not have
 // it; the game runs as a user those permissions bind (root reads and writes anything).
@@ -237,7 +237,7 @@ const KeptFileCase keptFileCases[] = {
      fs::perms::owner_read | fs::perms::owner_exec, "Permission denied"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeptFileTest, ::testing::ValuesIn(keptFileCases),
+INSTANTIATE_TEST_SUITE_P(Cases, KeptFileTest, testing::ValuesIn(keptFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct RecordedError {
     std::string caption;
@@ -13,4 +13,4 @@ struct RecordedError {
 
 extern std::vector<RecordedError> recordedErrors;
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -3,7 +3,7 @@
 #include "error_record.h"
 #include "test_pointer.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 PointerPosition testPointer{0, 0};
 std::vector<RecordedError> recordedErrors;
@@ -15,4 +15,4 @@ void TestHost::showErrorBox(const char* caption, const char* text) {
     recordedErrors.push_back({caption, text});
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -4,7 +4,7 @@
 
 #include "game/host.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 class TestHost final : public Host {
 public:
@@ -14,4 +14,4 @@ public:
 
 extern TestHost testHost;
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

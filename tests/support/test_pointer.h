@@ -3,8 +3,8 @@
 
 #include "game/host.h"
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 extern PointerPosition testPointer;
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 namespace {
 
@@ -157,4 +157,4 @@ std::string readLettering(const OffscreenContext& picture, const Lettering& look
     return text;
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

@@ -9,7 +9,7 @@
 #include <array>
 #include <string>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 struct Lettering {
     int x, top;    // the line box's top-left corner, y downwards from the top row
@@ -26,4 +26,4 @@ std::string readLettering(const OffscreenContext& picture, const Lettering& look
 // screen; the reader gives the lowest code point of each such set. This maps a text the same way.
 std::string lookalikeFolded(const std::string& utf8, int pixelSize);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit
