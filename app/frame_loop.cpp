@@ -2,6 +2,7 @@
 
 #include "app/desktop_host.h"
 #include "app/game_audio.h"
+#include "app/pad_mappings.h"
 #include "app/pads.h"
 #include "app/play_settings.h"
 #include "app/rumble.h"
@@ -130,6 +131,7 @@ int endGame(FrameLoop& loop) {
 }
 
 int runGame(GameState& state) {
+    takePadMappingFile();
     FrameLoop loop;
     const Settings settings = loop.store.load();
     if (!startGame(loop, state, renderOptionsFrom(settings))) {

@@ -1,11 +1,13 @@
 #include "app/pads.h"
 
 #include "app/pad_map.h"
+#include "app/pad_mappings.h"
 
 #include "game/key_state.h"
 
 #include <array>
 #include <bitset>
+#include <iostream>
 
 namespace zelvo {
 
@@ -123,7 +125,9 @@ void onAxis(GameState& state, const SDL_ControllerAxisEvent& event) {
 
 void startPads(bool rumble) {
     rumbleOn = rumble;
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
+        addPadMappings(std::cerr);
+    }
 }
 
 void onPadEvent(GameState& state, const SDL_Event& event) {
