@@ -14,7 +14,6 @@ mkdir -p "$shots"
 source "$(dirname "$0")/x_session.sh"
 scratch=$(mktemp -d)
 trap 'stop_started; rm -rf "$scratch"' EXIT
-launch=30 # seconds for a first window, generous for sanitizer builds
 
 workdir=$scratch/play
 mkdir -p "$workdir" "$scratch/config"
@@ -33,12 +32,12 @@ play() {
     local name=$1 w
     shift
     start_game "$workdir" env "$@" 2>"$scratch/$name.err"
-    wait_for $launch "game window" has_game_window
+    wait_for "game window" has_game_window
     w=$(game_window)
-    wait_for 10 "frames" draws_new_frames "$w" "$shots/$name.png"
+    wait_for "frames" draws_new_frames "$w" "$shots/$name.png"
     focus "$w"
     press Escape
-    expect_exit 10 0
+    expect_exit 0
 }
 
 start_display 800x600x24
