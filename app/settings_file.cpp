@@ -54,6 +54,33 @@ const char* readProblem(const FileRead& read) {
                                               : std::strerror(read.error);
 }
 
+// The file's options; trouble gives the defaults and one line, and marks the file unreadable.
+Settings readSettings(const SettingsLocation& where, bool& unreadable) {
+    if (!where.known) {
+        return Settings{};
+    }
+    const FileRead read = readRegularFile(where.file.data(), fileText, settingsFileLimit);
+    if (read.status == ReadStatus::missing) {
+        return Settings{};
+    }
+    if (read.status != ReadStatus::read) {
+        std::fprintf(stderr,
+                     "zelvo3d: %s: %s; using the default settings, and the game will not save "
+                     "over it\n",
+                     where.file.data(), readProblem(read));
+        unreadable = true;
+        return Settings{};
+    }
+    const SettingsParse parse = parseSettings({fileText.data(), read.length});
+    if (parse.rejectedLines > 0) {
+        std::fprintf(stderr,
+                     "zelvo3d: %s: %d line(s) not understood, the first on line %d; those options "
+                     "keep their defaults\n",
+                     where.file.data(), parse.rejectedLines, parse.firstRejectedLine);
+    }
+    return parse.settings;
+}
+
 } // namespace
 
 SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* home) {
@@ -100,26 +127,7 @@ Settings SettingsStore::load() {
     if (followLinks(where.file.data(), target, error) && splitPath(target.data(), folder, name)) {
         removeStaleTemporaries(folder.data(), name.data(), staleTemporarySeconds);
     }
-    const FileRead read = readRegularFile(where.file.data(), fileText, settingsFileLimit);
-    if (read.status == ReadStatus::missing) {
-        return Settings{};
-    }
-    if (read.status != ReadStatus::read) {
-        std::fprintf(stderr,
-                     "zelvo3d: %s: %s; using the default settings, and the game will not save "
-                     "over it\n",
-                     where.file.data(), readProblem(read));
-        saidUnreadable = true;
-        return Settings{};
-    }
-    const SettingsParse parse = parseSettings({fileText.data(), read.length});
-    if (parse.rejectedLines > 0) {
-        std::fprintf(stderr,
-                     "zelvo3d: %s: %d line(s) not understood, the first on line %d; those options "
-                     "keep their defaults\n",
-                     where.file.data(), parse.rejectedLines, parse.firstRejectedLine);
-    }
-    return parse.settings;
+    return readSettings(where, saidUnreadable);
 }
 
 bool SettingsStore::refuse(bool& said, const char* why) {
@@ -196,6 +204,9 @@ std::size_t SettingsStore::textToSave(const char* file, const Settings& settings
     return length;
 }
 
-Settings loadSettings(const SettingsLocation& location) { return SettingsStore(location).load(); }
+Settings loadSettings(const SettingsLocation& location) {
+    bool unreadable = false;
+    return readSettings(location, unreadable);
+}
 
 } // namespace zelvo

@@ -156,7 +156,8 @@ private:
     bool saidNoFolder = false;
 };
 
-// Reads the file once, as SettingsStore::load does, for those that never save.
+// Reads the file once, as SettingsStore::load does, for those that never save: it changes
+// nothing on disk.
 Settings loadSettings(const SettingsLocation& location);
 
 } // namespace zelvo
