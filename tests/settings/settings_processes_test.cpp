@@ -202,6 +202,10 @@ TEST_P(KeptFileTest, IsNeitherReplacedNorRewritten) {
         for (const fs::path& path : {home, configHome, folder, file}) {
             ASSERT_EQ(lchown(path.c_str(), otherUser, otherUser), 0);
         }
+        // A copy the other user can reach, wherever the build folder is (under /root, say).
+        const fs::path reachable = home / "settings_helper";
+        fs::copy_file(helper, reachable);
+        command[0] = reachable;
         std::ostringstream user;
         user << otherUser;
         command.insert(command.begin(), {"/usr/bin/setpriv", "--reuid=" + user.str(),
