@@ -26,6 +26,10 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$build/bench/bench_sound_laten
 bash "$repo_root/bench/frame_pacing_under_xvfb.sh" "$build/bench/bench_frame_pacing" \
   >"$out/pacing.txt" 2>/dev/null || echo '{"figure":"window","error":"no result"}' >"$out/pacing.txt"
 
+# Texture binds in frames of the committed replays, beside one bind per surface of the board.
+"$build/bench/bench_board_binds" >"$out/binds.txt" 2>/dev/null ||
+  echo '{"figure":"board_binds","error":"no result"}' >"$out/binds.txt"
+
 # Wall and CPU time (every thread) per frame at two sizes, beside the floor of the same run.
 "$build/bench/bench_frame_cost" >"$out/cost.txt" 2>/dev/null
 # The same frame as a count of instructions, which other work on the machine does not move.
@@ -153,6 +157,11 @@ for size in 1280x720 1920x1080; do
   cost=$(get "$out/cost.txt" "select(.figure == \"frame_cost\" and .size == \"$size\" and .ms) |
     \"\\(.ms) ms, CPU \\(.cpu_ms) ms (floor: clear only \\(.floor_clear_ms) ms, CPU \\(.floor_clear_cpu_ms) ms; one textured lit quad \\(.floor_quad_ms) ms, CPU \\(.floor_quad_cpu_ms) ms)\"")
   row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
+done
+for frame in start "busy board"; do
+  row "texture binds in the $frame frame of a replay (the board alone drawn cell by cell)" \
+    "$(get "$out/binds.txt" "select(.figure == \"board_binds\" and .frame == \"$frame\") | \"\\(.binds) (\\(.cell_order_board_binds))\"")" \
+    "build/bench/bench/bench_board_binds"
 done
 row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(get "$out/instructions.txt" 'select(.figure == "instructions") | .per_frame')" "bash bench/frame_instructions.sh"
 window() { get "$1" "select(.figure == \"window\" and .state == \"$2\") | $3"; }

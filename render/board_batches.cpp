@@ -13,54 +13,67 @@ namespace zelvo {
 
 namespace {
 
-template <std::size_t Capacity>
-bool keep(BoardDrawList<Capacity>& list, const BoardDraw& draw) {
-    if (list.count >= Capacity) {
-        return false;
+// How much later than a draw it may tie with, from an earlier cell or its own, a draw's round
+// must be.
+int roundsAfter(const BoardDraw& before, const BoardDraw& draw) {
+    if (before.shape != draw.shape) {
+        return before.shape < draw.shape ? 0 : 1;
     }
-    list.draws[list.count++] = draw;
-    return true;
+    return draw.shape == BoardShape::Tile || before.texture == draw.texture ? 0 : 1;
 }
 
-// The cells before c that a cube on c can touch: left, and the three of the row behind.
-std::array<CellIndex, 4> earlierNeighbours(CellIndex c) {
-    const int column = (c - 1) % boardColumns + 1;
-    const bool left = column > 1;
-    const bool right = column < boardColumns;
-    return {left ? c - 1 : 0, c - boardColumns, left ? c - boardColumns - 1 : 0,
-            right ? c - boardColumns + 1 : 0};
+struct Cells {
+    std::array<CellIndex, 4> cells{};
+    std::size_t count = 0;
+    void add(CellIndex c) { cells[count++] = c; }
+};
+
+// The cells of one earlier row next to column: left of it, above it, right of it.
+void addRow(Cells& cells, CellIndex above, int column) {
+    if (above < 1) {
+        return;
+    }
+    if (column > 1) {
+        cells.add(above - 1);
+    }
+    cells.add(above);
+    if (column < boardColumns) {
+        cells.add(above + 1);
+    }
 }
 
-// Later than any touching cube of another picture before it; with one of its own picture it
-// may share the round, since a round keeps the order of the cells within a picture.
-std::uint16_t cubeRound(const BoardBatches& batches, CellIndex c, TextureName texture) {
+// The round after every draw before it that it may tie with.
+std::uint16_t roundOf(const BoardBatches& batches, CellIndex c, const BoardDraw& draw) {
     int round = 0;
-    const auto consider = [&](CellIndex n) {
-        const CellCubes cubes = batches.cellCubes[static_cast<std::size_t>(n)];
-        for (std::size_t i = cubes.first; i < cubes.first + cubes.count; ++i) {
-            const BoardDraw& before = batches.cubes.draws[i];
-            round = std::max(round, before.round + (before.texture != texture ? 1 : 0));
+    const auto consider = [&](CellIndex n, bool tiltedOnly) {
+        const CellDraws kept = batches.cellDraws[static_cast<std::size_t>(n)];
+        for (std::size_t i = kept.first; i < kept.first + kept.count; ++i) {
+            const BoardDraw& before = batches.draws[i];
+            if (!tiltedOnly || before.shape == BoardShape::TiltedCube) {
+                round = std::max(round, before.round + roundsAfter(before, draw));
+            }
         }
     };
-    for (CellIndex n : earlierNeighbours(c)) {
-        if (n >= 1) {
-            consider(n);
-        }
+    const int column = (c - 1) % boardColumns + 1;
+    Cells near;
+    near.add(c);
+    if (column > 1) {
+        near.add(c - 1);
     }
-    consider(c);
+    for (std::size_t i = 0; i < near.count; ++i) {
+        consider(near.cells[i], false);
+    }
+    Cells behind;
+    addRow(behind, c - boardColumns, column);
+    for (std::size_t i = 0; i < behind.count; ++i) {
+        consider(behind.cells[i], false);
+    }
+    Cells twoBehind;
+    addRow(twoBehind, c - 2 * boardColumns, column);
+    for (std::size_t i = 0; i < twoBehind.count; ++i) {
+        consider(twoBehind.cells[i], true);
+    }
     return static_cast<std::uint16_t>(round);
-}
-
-void keepCube(BoardBatches& batches, CellIndex c, BoardDraw draw) {
-    draw.round = cubeRound(batches, c, draw.texture);
-    CellCubes& cubes = batches.cellCubes[static_cast<std::size_t>(c)];
-    if (cubes.count == 0) {
-        cubes.first = static_cast<std::uint16_t>(batches.cubes.count);
-    }
-    if (keep(batches.cubes, draw)) {
-        ++cubes.count;
-        batches.lastRound = std::max(batches.lastRound, draw.round);
-    }
 }
 
 // Inside a glBegin(GL_QUADS): the quads moved to the draw's place.
@@ -73,108 +86,113 @@ void emitQuads(std::span<const Quad> quads, const BoardDraw& at) {
     }
 }
 
-void emitTile(const BoardDraw& draw) { emitQuads(floorTile, draw); }
-void emitCube(const BoardDraw& draw) { emitQuads(cubeFaces, draw); }
-void emitTiltedCube(const BoardDraw& draw) { emitQuads(tiltedCubeFaces, draw); }
-
+// The post is centred on the cell by its own mesh. Pushed, so no rounding of a translation
+// back carries over to the draws after it.
 void emitPost(const BoardDraw& draw) {
+    glPushMatrix();
     glTranslatef(draw.x, draw.y, draw.z);
-    glCallList(targetPostList); // the post is centred on the cell by its own mesh
-    glTranslatef(-draw.x, -draw.y, -draw.z);
+    glCallList(targetPostList);
+    glPopMatrix();
 }
 
-struct Step {
-    void (*emit)(const BoardDraw&);
-    const Normal* normal; // set: quads in one glBegin with this normal; else lists are called
-};
+void emit(const BoardDraw& draw) {
+    switch (draw.shape) {
+    case BoardShape::Tile:
+        emitQuads(floorTile, draw);
+        break;
+    case BoardShape::TiltedCube:
+        emitQuads(tiltedCubeFaces, draw);
+        break;
+    case BoardShape::Cube:
+        emitQuads(cubeFaces, draw);
+        break;
+    case BoardShape::TargetPost:
+        emitPost(draw);
+        break;
+    }
+}
 
 // Every quad of the board faces up for the lights; a tilted cube's normal tilts with it.
-constexpr Step tileStep{emitTile, &upNormal};
-constexpr Step cubeStep{emitCube, &upNormal};
-constexpr Step tiltedCubeStep{emitTiltedCube, &tiltedUpNormal};
-constexpr Step postStep{emitPost, nullptr};
+void beginGroup(const BoardDraw& draw) {
+    if (draw.shape == BoardShape::TargetPost) {
+        beginClosedMeshes();
+        return;
+    }
+    const Normal normal = draw.shape == BoardShape::TiltedCube ? tiltedUpNormal : upNormal;
+    glBegin(GL_QUADS);
+    glNormal3f(normal.x, normal.y, normal.z);
+}
 
-void emitBatch(std::span<const BoardDraw> draws, TextureName texture, int round, const Step& step) {
-    glBindTexture(GL_TEXTURE_2D, texture);
-    if (step.normal != nullptr) {
-        glBegin(GL_QUADS);
-        glNormal3f(step.normal->x, step.normal->y, step.normal->z);
-    }
-    for (const BoardDraw& draw : draws) {
-        if (draw.texture == texture && draw.round == round) {
-            step.emit(draw);
-        }
-    }
-    if (step.normal != nullptr) {
+void endGroup(const BoardDraw& draw) {
+    if (draw.shape == BoardShape::TargetPost) {
+        endClosedMeshes();
+    } else {
         glEnd();
     }
 }
 
-// A list's draws come from at most four surfaces, so at most four pictures.
-constexpr std::size_t largestPictureCount = 8;
+// Draws sort by round, then shape, then picture, then the order they were kept in.
+constexpr int indexBits = 12;
+static_assert(largestBoardDraws < (std::size_t{1} << indexBits));
+constexpr int textureShift = indexBits;
+constexpr int shapeShift = textureShift + 32;
+constexpr int roundShift = shapeShift + 2;
+constexpr std::uint64_t indexMask = (std::uint64_t{1} << indexBits) - 1;
 
-// One bind per picture among the draws of the round, the first seen first.
-template <std::size_t Capacity>
-void recordRound(const BoardDrawList<Capacity>& list, int round, const Step& step) {
-    std::array<TextureName, largestPictureCount> bound{};
-    std::size_t boundCount = 0;
-    const std::span<const BoardDraw> draws(list.draws.data(), list.count);
-    for (std::size_t i = 0; i < draws.size(); ++i) {
-        const auto seen = std::span(bound.data(), boundCount);
-        if (draws[i].round != round ||
-            std::find(seen.begin(), seen.end(), draws[i].texture) != seen.end()) {
-            continue;
-        }
-        emitBatch(draws.subspan(i), draws[i].texture, round, step);
-        if (boundCount < bound.size()) {
-            bound[boundCount++] = draws[i].texture;
-        }
-    }
+std::uint64_t sortKey(const BoardDraw& draw, std::size_t index) {
+    return std::uint64_t{draw.round} << roundShift |
+           std::uint64_t{static_cast<std::uint8_t>(draw.shape)} << shapeShift |
+           std::uint64_t{draw.texture} << textureShift | index;
+}
+
+bool sameGroup(const BoardDraw& a, const BoardDraw& b) {
+    return a.round == b.round && a.shape == b.shape && a.texture == b.texture;
 }
 
 } // namespace
 
 void clearBoardBatches(BoardBatches& batches) {
-    batches.tilesUnderTiltedCubes.count = 0;
-    batches.tiltedCubes.count = 0;
-    batches.tiles.count = 0;
-    batches.cubes.count = 0;
-    batches.posts.count = 0;
-    batches.cellCubes.fill({});
-    batches.lastRound = 0;
+    batches.count = 0;
+    batches.cellDraws.fill({});
 }
 
 void addBoardDraw(BoardBatches& batches, CellIndex c, BoardDraw draw) {
-    draw.round = 0;
-    switch (draw.shape) {
-    case BoardShape::TileUnderTiltedCube:
-        keep(batches.tilesUnderTiltedCubes, draw);
-        break;
-    case BoardShape::Tile:
-        keep(batches.tiles, draw);
-        break;
-    case BoardShape::Cube:
-        keepCube(batches, c, draw);
-        break;
-    case BoardShape::TiltedCube:
-        keep(batches.tiltedCubes, draw);
-        break;
-    case BoardShape::TargetPost:
-        keep(batches.posts, draw);
-        break;
+    if (batches.count >= batches.draws.size() || c < 1 || c > boardCells) {
+        return;
     }
+    draw.round = roundOf(batches, c, draw);
+    CellDraws& kept = batches.cellDraws[static_cast<std::size_t>(c)];
+    if (kept.count == 0) {
+        kept.first = static_cast<std::uint16_t>(batches.count);
+    }
+    ++kept.count;
+    batches.draws[batches.count++] = draw;
 }
 
-void recordBoardBatches(const BoardBatches& batches) {
-    recordRound(batches.tilesUnderTiltedCubes, 0, tileStep);
-    recordRound(batches.tiltedCubes, 0, tiltedCubeStep);
-    recordRound(batches.tiles, 0, tileStep);
-    for (int round = 0; round <= batches.lastRound; ++round) {
-        recordRound(batches.cubes, round, cubeStep);
+void recordBoardBatches(BoardBatches& batches) {
+    const std::span<std::uint64_t> order(batches.order.data(), batches.count);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        order[i] = sortKey(batches.draws[i], i);
     }
-    beginClosedMeshes();
-    recordRound(batches.posts, 0, postStep);
-    endClosedMeshes();
+    std::sort(order.begin(), order.end());
+    const BoardDraw* group = nullptr;
+    for (const std::uint64_t key : order) {
+        const BoardDraw& draw = batches.draws[key & indexMask];
+        if (group == nullptr || !sameGroup(*group, draw)) {
+            if (group != nullptr) {
+                endGroup(*group);
+            }
+            if (group == nullptr || group->texture != draw.texture) {
+                glBindTexture(GL_TEXTURE_2D, draw.texture);
+            }
+            beginGroup(draw);
+            group = &draw;
+        }
+        emit(draw);
+    }
+    if (group != nullptr) {
+        endGroup(*group);
+    }
 }
 
 } // namespace zelvo

@@ -75,8 +75,7 @@ void keepCell(const GameState& state, const ContextResources& textures, int row,
     const CellCorner corner = cellCorner(row, column);
     const CellDraws cell{state, textures, c, corner.x, corner.z};
     const CellCode landed = state.board.landedLayer[c];
-    cell.keep(tileSurface(state, row, column, c),
-              landed == RingBlock ? BoardShape::TileUnderTiltedCube : BoardShape::Tile, 0.0f);
+    cell.keep(tileSurface(state, row, column, c), BoardShape::Tile, 0.0f);
     keepLandedObject(cell, landed);
     keepFallingPiece(cell);
 }

@@ -5,68 +5,77 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <cmath>
 
 namespace zelvo::testkit {
 
 namespace {
 
-// Numbers no list of the game uses.
-constexpr unsigned int tileShape = 901;
-constexpr unsigned int cubeShape = 902;
-constexpr unsigned int tiltedCubeShape = 903;
-
 struct Corner {
     float s, t, x, y, z;
 };
+using Face = std::array<Corner, 4>;
 
 // One quad 0.1 above the slab.
-constexpr std::array<Corner, 4> tile{{
+constexpr std::array<Face, 1> tile{{{{
     {0, 0, 1, 0.1f, 1},
     {1, 0, 1, 0.1f, 0},
     {1, 1, 0, 0.1f, 0},
     {0, 1, 0, 0.1f, 1},
-}};
+}}}};
 
 // The unit cube without its bottom: x = 1, x = 0, z = 0, z = 1, top; each face's corners take
 // (0, 0), (1, 0), (1, 1), (0, 1) in turn.
-constexpr std::array<std::array<std::array<float, 3>, 4>, 5> cubeFaces{{
-    {{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}},
-    {{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}},
-    {{{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}}},
-    {{{0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}}},
-    {{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}},
+constexpr Face cubeFace(std::array<std::array<float, 3>, 4> v) {
+    return {{{0, 0, v[0][0], v[0][1], v[0][2]},
+             {1, 0, v[1][0], v[1][1], v[1][2]},
+             {1, 1, v[2][0], v[2][1], v[2][2]},
+             {0, 1, v[3][0], v[3][1], v[3][2]}}};
+}
+constexpr std::array<Face, 5> cube{{
+    cubeFace({{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}}),
+    cubeFace({{{0, 1, 0}, {0, 0, 0}, {0, 0, 1}, {0, 1, 1}}}),
+    cubeFace({{{0, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}}}),
+    cubeFace({{{0, 1, 1}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}}}),
+    cubeFace({{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}}),
 }};
-constexpr std::array<std::array<float, 2>, 4> faceCoords{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
-void recordShapes() {
-    glNewList(tileShape, GL_COMPILE);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 1, 0);
-    for (const Corner& c : tile) {
-        glTexCoord2f(c.s, c.t);
-        glVertex3f(c.x, c.y, c.z);
+// The cube turned 45 degrees about the cell's edge line y = 0, z = 0; its up normal turns too.
+const float turn = std::sqrt(0.5f); // cosine and sine of 45 degrees
+std::array<Face, 5> turnedCube() {
+    std::array<Face, 5> turned = cube;
+    for (Face& face : turned) {
+        for (Corner& c : face) {
+            const float y = c.y;
+            c.y = y * turn - c.z * turn;
+            c.z = y * turn + c.z * turn;
+        }
     }
-    glEnd();
-    glEndList();
+    return turned;
+}
+const std::array<Face, 5> tiltedCube = turnedCube();
 
-    glNewList(cubeShape, GL_COMPILE);
+struct Place {
+    float x, y, z;
+};
+
+// Every quad of the board has the up normal. The corner is added to each vertex rather than
+// set with glTranslatef: the matrix product would round the cell's edges differently from cell
+// to cell, and those shifts would hide what the order of drawing decides.
+template <std::size_t N>
+void drawFaces(const std::array<Face, N>& faces, Place at, float normalY, float normalZ) {
     glBegin(GL_QUADS);
-    glNormal3f(0, 1, 0); // every quad of the board faces up for the lights
-    for (const auto& face : cubeFaces) {
-        for (std::size_t i = 0; i < face.size(); ++i) {
-            glTexCoord2f(faceCoords[i][0], faceCoords[i][1]);
-            glVertex3f(face[i][0], face[i][1], face[i][2]);
+    glNormal3f(0, normalY, normalZ);
+    for (const Face& face : faces) {
+        for (const Corner& c : face) {
+            glTexCoord2f(c.s, c.t);
+            glVertex3f(at.x + c.x, at.y + c.y, at.z + c.z);
         }
     }
     glEnd();
-    glEndList();
-
-    glNewList(tiltedCubeShape, GL_COMPILE);
-    glRotatef(45, 1, 0, 0);
-    glCallList(cubeShape);
-    glRotatef(-45, 1, 0, 0);
-    glEndList();
 }
+
+void drawCube(Place at) { drawFaces(cube, at, 1, 0); }
 
 // Image numbers under texture variants 1 and 2; variants 3 and 4 take the same numbers from the
 // second folder.
@@ -80,7 +89,7 @@ constexpr Images landedSingle{10, 8};
 constexpr Images landedDouble{3, 9};
 constexpr Images landedTarget{5, 7};
 constexpr Images landedRing{10, 8};
-constexpr Images fallingPieceImages{3, 9};
+constexpr Images fallingPiece{3, 9};
 
 void bind(const GameState& state, const ContextResources& textures, Images images) {
     const int set = state.textureSet;
@@ -88,90 +97,83 @@ void bind(const GameState& state, const ContextResources& textures, Images image
         glBindTexture(GL_TEXTURE_2D, 0);
         return;
     }
-    const int image = set % 2 == 1 ? images.set1 : images.set2;
-    glBindTexture(GL_TEXTURE_2D, set <= 2 ? textures.texA[static_cast<std::size_t>(image)]
-                                          : textures.texB[static_cast<std::size_t>(image)]);
-}
-
-void twoCubes() {
-    glCallList(cubeShape);
-    glTranslatef(0, 1, 0);
-    glCallList(cubeShape);
-    glTranslatef(0, -1, 0);
+    const auto image = static_cast<std::size_t>(set % 2 == 1 ? images.set1 : images.set2);
+    glBindTexture(GL_TEXTURE_2D, set <= 2 ? textures.texA[image] : textures.texB[image]);
 }
 
 struct Cell {
     const GameState& state;
     const ContextResources& textures;
     CellIndex c;
+    Place corner;
 
-    void tile(int row, int column) const {
+    Place raised(int height) const {
+        return {corner.x, corner.y + static_cast<float>(height), corner.z};
+    }
+
+    void floorTile(int row, int column) const {
         if (state.board.markLayer[c] == 1) {
             bind(state, textures, markedTile);
         } else {
             bind(state, textures, (row * column) % 2 == 1 ? oddTile : evenTile);
         }
-        glCallList(tileShape);
+        drawFaces(tile, corner, 1, 0);
     }
 
     void landedObject() const {
         switch (state.board.landedLayer[c]) {
         case SingleBlock:
             bind(state, textures, landedSingle);
-            glCallList(cubeShape);
+            drawCube(corner);
             break;
         case Target:
             bind(state, textures, landedTarget);
+            glPushMatrix();
+            glTranslatef(corner.x, corner.y, corner.z);
             glEnable(GL_CULL_FACE); // a closed model, culled as the game culls them all
             glCallList(targetPostList);
             glDisable(GL_CULL_FACE);
+            glPopMatrix();
             break;
         case DoubleBlock:
             bind(state, textures, landedDouble);
-            twoCubes();
+            drawCube(corner);
+            drawCube(raised(1));
             break;
         case RingBlock:
             bind(state, textures, landedRing);
-            glCallList(tiltedCubeShape);
+            drawFaces(tiltedCube, corner, turn, turn);
             break;
         default:
             break;
         }
     }
 
-    void fallingPiece() const {
+    void fallingBlock() const {
         const int height = state.pieceHeight;
         if (height < 1 || height > fallLayerCount) {
             return;
         }
         const CellCode code = state.board.fallLayers[static_cast<std::size_t>(height - 1)][c];
-        glTranslatef(0, static_cast<float>(height), 0);
-        if (code == SingleBlock) {
-            bind(state, textures, fallingPieceImages);
-            glCallList(cubeShape);
-        } else if (code == DoubleBlock) {
-            bind(state, textures, fallingPieceImages);
-            twoCubes();
+        if (code == SingleBlock || code == DoubleBlock) {
+            bind(state, textures, fallingPiece);
+            drawCube(raised(height));
         }
-        glTranslatef(0, static_cast<float>(-height), 0);
+        if (code == DoubleBlock) {
+            bind(state, textures, fallingPiece);
+            drawCube(raised(height + 1));
+        }
     }
 };
 
 } // namespace
 
-CellOrderDrawing::CellOrderDrawing(const ContextResources& textures) : scene(textures) {
-    recordShapes();
-}
-
 void CellOrderDrawing::keepCell(const GameState& state, int row, int column, CellIndex c) {
-    // From the board's own matrix every time, so no rounding carries over from cell to cell.
-    glPushMatrix();
-    glTranslatef(static_cast<float>(column - 15), 0, static_cast<float>(row - 15));
-    const Cell cell{state, scene.textures, c};
-    cell.tile(row, column);
+    const Place corner{static_cast<float>(column - 15), 0, static_cast<float>(row - 15)};
+    const Cell cell{state, scene.textures, c, corner};
+    cell.floorTile(row, column);
     cell.landedObject();
-    cell.fallingPiece();
-    glPopMatrix();
+    cell.fallingBlock();
 }
 
 } // namespace zelvo::testkit

@@ -1,7 +1,7 @@
 // The board drawn the plain way, the reference the grouped drawing is held to: cell by cell in
-// the board pass's order, each cell under its own translation, a texture bind before every
-// surface, and shapes recorded here from their corner tables. Everything around the board (the
-// decor, the panel, the flash, the slab and the backdrop) is the game's own drawing.
+// the board pass's order, each shape moved to its cell's corner, a texture bind before every
+// surface, the shapes drawn from corner tables of their own. Everything around the board (the
+// decor, the models, the panel, the flash, the slab and the backdrop) is the game's own.
 #pragma once
 
 #include "render/draw_frame.h"
@@ -10,8 +10,7 @@ namespace zelvo::testkit {
 
 class CellOrderDrawing final : public FrameDrawing {
 public:
-    // Records this drawing's shapes into the current context.
-    explicit CellOrderDrawing(const ContextResources& textures);
+    explicit CellOrderDrawing(const ContextResources& textures) : scene(textures) {}
 
     void drawScenery(const GameState& state) override { scene.drawScenery(state); }
     void beginBoard(const GameState& state) override { scene.beginBoard(state); }

@@ -1,17 +1,15 @@
 // The grouped board drawing against the plain cell-order drawing (cell_order_drawing.h): the
-// same frames, over the reference scenes and frames of the committed replays, at 16 depth bits
-// and at the depth the window gets. Each scene is played to its last frame, which is then drawn
-// both ways from the same state.
+// same frames, over the reference scenes and frames of the committed replays, at three depths
+// of the depth buffer. Each scene is played to its last frame, which is then drawn both ways
+// from the same state.
 #include "assets/scene_init.h"
 #include "game/game_state.h"
 #include "cell_order_drawing.h"
 #include "frame_compare.h"
 #include "game/frame_sequence.h"
-#include "game/key_state.h"
-#include "game/left_click.h"
 #include "reference_scenes.h"
 #include "render/view_setup.h"
-#include "tools/headless/timeline.h"
+#include "tools/headless/replay_loop.h"
 #include "tools/offscreen/quiet_host.h"
 
 #include <gtest/gtest.h>
@@ -30,49 +28,6 @@ constexpr int frameWidth = 960;
 constexpr int frameHeight = 540;
 
 QuietHost quietHost;
-
-// A committed replay's events, the game's loop passes run without drawing until the last.
-class ReplayHost final : public LoopHost {
-public:
-    explicit ReplayHost(const Timeline& timeline) : timeline(&timeline) {}
-
-    int frame = 1; // the pass about to run
-    FrameDrawing* frameDrawing = nullptr;
-
-    PointerPosition pointerPosition() override { return pointer; }
-    void showErrorBox(const char* caption, const char* text) override {
-        quietHost.showErrorBox(caption, text);
-    }
-    bool applyEvents(GameState& state) override {
-        for (; next < timeline->size() && (*timeline)[next].frame == frame; ++next) {
-            const TimelineEvent& e = (*timeline)[next];
-            switch (e.action) {
-            case TimelineAction::KeyDown:
-                pressKey(state, e.key);
-                break;
-            case TimelineAction::KeyUp:
-                releaseKey(state, e.key);
-                break;
-            case TimelineAction::Pointer:
-                pointer = {e.x, e.y};
-                break;
-            case TimelineAction::Click:
-                countLeftClick(state);
-                break;
-            case TimelineAction::Reinit:
-                ADD_FAILURE() << "a new context is no frame of one drawing";
-                break;
-            }
-        }
-        return true;
-    }
-    FrameDrawing* drawing() override { return frameDrawing; }
-
-private:
-    const Timeline* timeline;
-    std::size_t next = 0;
-    PointerPosition pointer{0, 0};
-};
 
 // A frame of a committed replay: the timeline in tests/replays and the frame drawn.
 struct ReplayFrame {
@@ -106,7 +61,14 @@ std::vector<ComparedScene> comparedScenes() {
     return scenes;
 }
 
-constexpr int comparedDepths[] = {16, 24};
+// 16 bits, the least the window asks for, tie wherever surfaces meet; 24 are what GPUs give;
+// 32 what the window gets from Mesa under X.
+constexpr int comparedDepths[] = {16, 24, 32};
+
+// Beyond a rounding step: Mesa rounds a long batch of vertices a little differently from a
+// short one, which can move a pixel onto the next texel of the same surface. Drawn with a flush
+// after every shape, the grouped board equals the cell order to the pixel.
+constexpr long strayPixels = 4;
 
 using Case = std::tuple<int, ComparedScene>;
 
@@ -127,21 +89,21 @@ protected:
     void TearDown() override { closeOffscreenContext(offscreen); }
 
     // The scene's last frame drawn from the state before it, by the given drawing.
-    PngPicture lastFrame(const GameState& before, const ReplayHost* replay, FrameDrawing& drawing) {
+    PngPicture lastFrame(const GameState& before, const ReplayLoop* replay, FrameDrawing& drawing) {
         const auto played = std::make_unique<GameState>(before);
         if (replay == nullptr) {
             runFrame(*played, &drawing, quietHost);
         } else {
-            ReplayHost host = *replay;
-            host.frameDrawing = &drawing;
-            runLoopPass(*played, host);
+            ReplayLoop loop = *replay;
+            loop.draw = &drawing;
+            loop.pass(*played);
         }
         finishOffscreenFrame(offscreen);
         return drawnPicture(offscreen);
     }
 
     // Plays the scene up to its last frame, without drawing.
-    void playToLastFrame(const ComparedScene& scene, std::unique_ptr<ReplayHost>& replay) {
+    void playToLastFrame(const ComparedScene& scene, std::unique_ptr<ReplayLoop>& replay) {
         if (scene.reference != nullptr) {
             scene.reference->arrange(*state);
             for (int frame = 1; frame < scene.reference->frames; ++frame) {
@@ -152,16 +114,17 @@ protected:
         std::string error;
         const std::string path = std::string("tests/replays/") + scene.replay->replay + ".timeline";
         ASSERT_TRUE(readTimelineFile(path, timeline, error)) << error;
-        replay = std::make_unique<ReplayHost>(timeline);
-        for (; replay->frame < scene.replay->frame; ++replay->frame) {
-            runLoopPass(*state, *replay);
+        replay = std::make_unique<ReplayLoop>(timeline, quietHost);
+        while (replay->frame < scene.replay->frame) {
+            ASSERT_TRUE(replay->pass(*state));
         }
+        ASSERT_FALSE(replay->metNewContext) << "a new context is not one drawing's frame";
     }
 };
 
 TEST_P(CellOrder, GroupedBoardKeepsEveryWinnerOfTheCellOrder) {
     const auto& [depth, scene] = GetParam();
-    std::unique_ptr<ReplayHost> replay;
+    std::unique_ptr<ReplayLoop> replay;
     ASSERT_NO_FATAL_FAILURE(playToLastFrame(scene, replay));
     SceneDrawing grouped(textures);
     CellOrderDrawing cellOrder(textures);
@@ -178,8 +141,7 @@ TEST_P(CellOrder, GroupedBoardKeepsEveryWinnerOfTheCellOrder) {
         writePicture(stem + "_grouped.png", shipped);
         writePicture(stem + "_cell_order.png", plain);
     }
-    // Not yet the cell order's picture: within the reference frames' own margin.
-    EXPECT_LE(d.changedShare(), 0.003);
+    EXPECT_LE(d.changed, strayPixels) << "first at (" << d.firstX << ", " << d.firstY << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, CellOrder,

@@ -1,9 +1,9 @@
 #include "headless_host.h"
 
+#include "replay_loop.h"
+
 #include "assets/scene_init.h"
 #include "game/game_state.h"
-#include "game/key_state.h"
-#include "game/left_click.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/png_writer.h"
@@ -42,24 +42,12 @@ void HeadlessHost::showErrorBox(const char* caption, const char* text) {
 }
 
 bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
-    switch (event.action) {
-    case TimelineAction::KeyDown:
-        pressKey(state, event.key);
-        break;
-    case TimelineAction::KeyUp:
-        releaseKey(state, event.key);
-        break;
-    case TimelineAction::Pointer:
-        pointer = {event.x, event.y};
-        break;
-    case TimelineAction::Click:
-        countLeftClick(state);
-        break;
-    case TimelineAction::Reinit:
-        closeOffscreenContext(offscreen);
-        return openScene(offscreen, options, state, *this, textures);
+    if (event.action != TimelineAction::Reinit) {
+        applyPlayerEvent(event, state, pointer);
+        return true;
     }
-    return true;
+    closeOffscreenContext(offscreen);
+    return openScene(offscreen, options, state, *this, textures);
 }
 
 bool HeadlessHost::applyEvents(GameState& state) {

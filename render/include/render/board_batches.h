@@ -1,16 +1,17 @@
-// What the board pass decided each cell shows, kept in fixed arrays until the pass has seen
-// every cell, then recorded with one texture bind per picture rather than one per surface.
-// Software OpenGL copies much of its state at every change of bound texture, and the board's
-// checkered tiles alone would change it at almost every cell.
+// What the board pass decided each cell shows, kept in a fixed array until the pass has seen
+// every cell, then drawn with one texture bind per picture and round rather than one per
+// surface. Software OpenGL copies much of its state at every change of bound texture, and the
+// board's checkered tiles alone would change it at almost every cell.
 //
-// With a 16-bit depth buffer, surfaces that meet (a cube on its tile, a tilted cube leaning into
-// the tile in front, two cubes side by side) tie in depth along where they meet, and a tie goes
-// to whichever is drawn later. The order below keeps who wins those ties as in cell order:
-//   1. the tiles under tilted cubes, 2. the tilted cubes, 3. the other tiles, so a tilted cube
-//      covers its own tile but the tile in front covers the cube's leaning edge;
-//   4. the upright cubes, over every tile, in rounds: a cube is drawn in a later round than any
-//      cube of another picture in the cells before it that it touches;
-//   5. the target posts.
+// Surfaces that meet (a cube on its tile, a cube and the tile of the cell in front, two cubes
+// side by side, a tilted cube leaning into the row in front) tie in depth along where they
+// meet, and a tie goes to whichever is drawn later. The rounds keep who wins every such tie as
+// in cell order. Each round draws its tiles, then its tilted cubes, its upright cubes and its
+// posts, each shape grouped by picture. A draw goes into the first round that comes after every
+// draw it may tie with from the cells before it (and its own): the same round when that draw's
+// group is drawn earlier in a round, or is its own group, whose draws keep the cells' order; the
+// next round otherwise. Only cells next to each other can tie, and a tilted cube reaches into
+// the row in front, so its ties reach two rows. Tiles never cover one another.
 #pragma once
 
 #include "assets/texture_loader.h"
@@ -21,36 +22,31 @@
 
 namespace zelvo {
 
-enum class BoardShape : std::uint8_t { TileUnderTiltedCube, Tile, Cube, TiltedCube, TargetPost };
+// In the order a round draws them.
+enum class BoardShape : std::uint8_t { Tile, TiltedCube, Cube, TargetPost };
 
 struct BoardDraw {
     TextureName texture;
     BoardShape shape;
     float x, y, z;       // the cell's corner, raised to the base of the shape
-    std::uint16_t round; // upright cubes: the round they are drawn in
+    std::uint16_t round; // set when the draw is kept
 };
 
-template <std::size_t Capacity>
-struct BoardDrawList {
-    std::array<BoardDraw, Capacity> draws{};
-    std::size_t count = 0;
-};
-
-// Where a cell's upright cubes lie in the cube list.
-struct CellCubes {
+// Where a cell's draws lie in the list.
+struct CellDraws {
     std::uint16_t first = 0;
     std::uint16_t count = 0;
 };
 
-// A cell holds at most two landed cubes and two falling ones.
+// A cell holds its tile, at most two landed cubes and two falling ones.
+constexpr std::size_t largestCellDraws = 5;
+constexpr std::size_t largestBoardDraws = largestCellDraws * boardCells;
+
 struct BoardBatches {
-    BoardDrawList<boardCells> tilesUnderTiltedCubes;
-    BoardDrawList<boardCells> tiltedCubes;
-    BoardDrawList<boardCells> tiles;
-    BoardDrawList<4 * boardCells> cubes;
-    BoardDrawList<boardCells> posts;
-    std::array<CellCubes, layerEntries> cellCubes{};
-    std::uint16_t lastRound = 0;
+    std::array<BoardDraw, largestBoardDraws> draws{};
+    std::size_t count = 0;
+    std::array<CellDraws, layerEntries> cellDraws{};
+    std::array<std::uint64_t, largestBoardDraws> order{}; // sort keys, filled when drawing
 };
 
 void clearBoardBatches(BoardBatches& batches);
@@ -59,8 +55,9 @@ void clearBoardBatches(BoardBatches& batches);
 // drops the draw, which no board can cause.
 void addBoardDraw(BoardBatches& batches, CellIndex c, BoardDraw draw);
 
-// Records every kept draw under the current matrix in the order above, one bind per picture in
-// each step and round. The posts cull their back faces; culling is off again afterwards.
-void recordBoardBatches(const BoardBatches& batches);
+// Draws every kept draw under the current matrix in rounds, one bind per picture in each shape
+// of a round. The posts cull their back faces; culling is off again afterwards. Leaves the
+// matrix as it found it.
+void recordBoardBatches(BoardBatches& batches);
 
 } // namespace zelvo

@@ -25,8 +25,8 @@ void beginBoardCells();
 void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
                    CellIndex c);
 
-// Once every cell is kept: draws them all, grouped by texture. Leaves the model-view matrix as
-// it found it.
+// Once every cell is kept: draws them all, grouped by picture in rounds (board_batches.h).
+// Leaves the model-view matrix as it found it.
 void drawKeptCells();
 
 } // namespace zelvo
