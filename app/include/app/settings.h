@@ -13,7 +13,8 @@
 // with their values from `settings`, into it: every other line stays byte for byte, so a hand
 // edit made while the game runs and another game's changes are kept. Name every option that
 // changed since the last save, and only those. A failure says one line on standard error and
-// the game plays on.
+// the game plays on. The window's run keeps its store in FrameLoop::store. A save runs on the
+// caller's thread and syncs the disk twice: about a millisecond, more on a busy disk.
 #pragma once
 
 #include <array>
