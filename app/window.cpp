@@ -1,8 +1,9 @@
 #include "app/window.h"
 
+#include "app/desktop_host.h"
+#include "app/x11_window.h"
 #include "assets/scene_init.h"
 #include "game/game_state.h"
-#include "app/desktop_host.h"
 #include "render/view_setup.h"
 
 namespace zelvo {
@@ -154,6 +155,7 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
         return failOpen(state, windowFailureText());
     }
     handles.windowId = SDL_GetWindowID(handles.window);
+    endGameWhenDisplayGoes(handles.window);
     if (state.isFullscreen && SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
         return failOpen(state, "Window Creation Error.");
     }

@@ -7,7 +7,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 # The README's Installing section names these same packages; a test holds the two together.
 build_packages=(
   g++ make cmake ninja-build pkg-config
-  libsdl2-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
+  libsdl2-dev libx11-dev libgl-dev libgl1-mesa-dev libgl1-mesa-dri libglu1-mesa-dev libosmesa6-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra zlib1g-dev
   libsndfile1-dev libsamplerate0-dev
 )

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real zelvo3d binary against what its surroundings hand it, on a private Xvfb screen: a
 # controller mapping file that is a named pipe, a folder or far too large (the game reads it
-# itself and says in one line that it does not), and one that is fine or missing (not a word).
+# itself and says in one line that it does not), and one that is fine or missing (not a word);
+# last, the X server killed under the running game, which then ends with exit code 0 and one
+# line of its own.
 # Usage: surroundings_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
 set -euo pipefail
 
@@ -40,7 +42,9 @@ play() {
     expect_exit 0
 }
 
+first_new=${#started_pids[@]}
 start_display 800x600x24
+server_pid=${started_pids[first_new]} # the Xvfb, started first
 
 mkfifo "$scratch/pipe.txt" # nobody ever writes to it
 mkdir "$scratch/folder.txt"
@@ -69,4 +73,14 @@ while IFS='|' read -r name file count says; do
         fail "expected $count line(s) about the mappings: $(cat "$err")"
     [ -z "$says" ] || grep -q -- "$says" "$err" || fail "no \"$says\": $(cat "$err")"
 done <<<"$cases"
+echo "== the X server goes away under the running game"
+start_game "$workdir" 2>"$scratch/x-lost.err"
+wait_for "game window" has_game_window
+wait_for "frames" draws_new_frames "$(game_window)" "$shots/x-lost.png"
+kill "$server_pid"
+expect_exit 0
+# Beside the dummy driver's line about the sound, only the game's one line.
+others=$(grep -v 'no sound' "$scratch/x-lost.err" || true)
+[ "$(wc -l <<<"$others")" = 1 ] && grep -q 'X server was lost' <<<"$others" ||
+    fail "expected one line about the X server: $(cat "$scratch/x-lost.err")"
 echo "all surroundings passed"
