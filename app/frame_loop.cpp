@@ -7,6 +7,7 @@
 #include "app/play_settings.h"
 #include "app/rumble.h"
 #include "app/sound_keys.h"
+#include "app/sound_library_messages.h"
 #include "app/window.h"
 #include "app/window_proc.h"
 
@@ -132,6 +133,7 @@ int endGame(FrameLoop& loop) {
 
 int runGame(GameState& state) {
     takePadMappingFile();
+    quietPulseAudioMessages();
     FrameLoop loop;
     const Settings settings = loop.store.load();
     if (!startGame(loop, state, renderOptionsFrom(settings))) {

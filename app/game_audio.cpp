@@ -1,6 +1,6 @@
 #include "app/game_audio.h"
 
-#include "app/alsa_messages.h"
+#include "app/sound_library_messages.h"
 #include "audio/sound_player.h"
 
 #include <SDL.h>

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The real zelvo3d binary's sound on a private Xvfb screen. SDL's disk audio driver stands in for
 # a sound card: it takes the mix in real time and writes it to a file. The game plays silent,
-# saying so once, on the dummy driver and on ALSA without a card, where none of ALSA's own lines
-# show; it writes the first sound after the first landing; F2 and F3 switch the effects and the
-# loop and save the choice, keeping the player's own lines.
+# saying so once, on the dummy driver, on ALSA without a card and on PulseAudio without a server,
+# where none of the sound library's own lines show; it writes the first sound after the first
+# landing; F2 and F3 switch the effects and the loop and save the choice, keeping the player's
+# own lines.
 # Usage: sound_e2e_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
 set -euo pipefail
 
@@ -64,6 +65,24 @@ play_silent alsa SDL_AUDIODRIVER=alsa AUDIODEV=hw:99
 ! grep -q '^ALSA lib' "$scratch/alsa.err" || fail "ALSA's own lines: $(cat "$scratch/alsa.err")"
 [ "$(grep -c 'no sound' "$scratch/alsa.err")" = 1 ] ||
     fail "expected one line about the sound: $(cat "$scratch/alsa.err")"
+
+# PulseAudio's client library complains on standard error of a HOME that is not an absolute
+# path and of a config home that is a file; with no server here it then fails, as without a card.
+touch "$scratch/a-file"
+mkdir -p "$scratch/home"
+pulse_cases=(
+    "pulse-relative-home HOME=relative/home"
+    "pulse-config-file HOME=$scratch/home XDG_CONFIG_HOME=$scratch/a-file"
+)
+for case in "${pulse_cases[@]}"; do
+    read -r name env_words <<<"$case"
+    echo "== $name: the game's own lines only, none of PulseAudio's"
+    read -r -a words <<<"$env_words"
+    play_silent "$name" SDL_AUDIODRIVER=pulseaudio "${words[@]}"
+    err=$scratch/$name.err
+    ! grep -v '^zelvo3d: ' "$err" || fail "lines not the game's: $(cat "$err")"
+    [ "$(grep -c 'no sound' "$err")" = 1 ] || fail "expected one line about the sound: $(cat "$err")"
+done
 
 echo "== disk driver: the first sound comes with the first landing"
 raw=$scratch/mix.raw

@@ -1,6 +1,9 @@
-#include "app/alsa_messages.h"
+#include "app/sound_library_messages.h"
 
 #include <dlfcn.h>
+
+#include <cstdlib>
+#include <initializer_list>
 
 namespace zelvo {
 
@@ -25,6 +28,15 @@ void quietAlsaMessages() {
     if (setHandler != nullptr) {
         setHandler(dropAlsaMessage);
     }
+}
+
+void quietPulseAudioMessages() {
+    for (const char* asked : {"PULSE_LOG", "PULSE_LOG_SYSLOG", "PULSE_LOG_JOURNAL"}) {
+        if (std::getenv(asked) != nullptr) {
+            return;
+        }
+    }
+    setenv("PULSE_LOG_SYSLOG", "1", 0);
 }
 
 } // namespace zelvo
