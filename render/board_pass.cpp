@@ -7,9 +7,6 @@ namespace zelvo {
 
 namespace {
 
-// Lives for the whole run: nothing is allocated during play.
-BoardBatches batches;
-
 // Only both row and column odd give an odd product: one tile in four.
 Surface tileSurface(const GameState& state, int row, int column, CellIndex c) {
     if (state.board.markLayer[c] == 1) {
@@ -20,6 +17,7 @@ Surface tileSurface(const GameState& state, int row, int column, CellIndex c) {
 
 // One cell's draws, each with the picture its surface shows under the current variant.
 struct CellDraws {
+    BoardBatches& batches;
     const GameState& state;
     const ContextResources& textures;
     CellIndex c;
@@ -70,10 +68,10 @@ void keepFallingPiece(const CellDraws& cell) {
 
 // What the cell shows is decided here, from the layers as the rules of the cells before it left
 // them; only the drawing waits for the end of the pass.
-void keepCell(const GameState& state, const ContextResources& textures, int row, int column,
-              CellIndex c) {
+void keepCell(BoardBatches& batches, const GameState& state, const ContextResources& textures,
+              int row, int column, CellIndex c) {
     const CellCorner corner = cellCorner(row, column);
-    const CellDraws cell{state, textures, c, corner.x, corner.z};
+    const CellDraws cell{batches, state, textures, c, corner.x, corner.z};
     const CellCode landed = state.board.landedLayer[c];
     cell.keep(tileSurface(state, row, column, c), BoardShape::Tile, 0.0f);
     keepLandedObject(cell, landed);
@@ -82,13 +80,13 @@ void keepCell(const GameState& state, const ContextResources& textures, int row,
 
 } // namespace
 
-void beginBoardCells() { clearBoardBatches(batches); }
+void beginBoardCells(BoardBatches& batches) { clearBoardBatches(batches); }
 
-void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
-                   CellIndex c) {
-    keepCell(state, textures, row, column, c);
+void keepBoardCell(BoardBatches& batches, const GameState& state, const ContextResources& textures,
+                   int row, int column, CellIndex c) {
+    keepCell(batches, state, textures, row, column, c);
 }
 
-void drawKeptCells() { recordBoardBatches(batches); }
+void drawKeptCells(BoardBatches& batches) { recordBoardBatches(batches); }
 
 } // namespace zelvo

@@ -46,11 +46,11 @@ void SceneDrawing::beginBoard(const GameState& state) {
     applyCameraTransform(state);
 }
 
-void SceneDrawing::beginCells(const GameState&) { beginBoardCells(); }
+void SceneDrawing::beginCells(const GameState&) { beginBoardCells(batches); }
 
 // The guide goes over the finished board, before the panel and the flash, which cover it.
 void SceneDrawing::endCells(const GameState& state) {
-    drawKeptCells();
+    drawKeptCells(batches);
     if (options.guide) {
         tintRingBlocks(state);
         drawLandingGuide(state);
@@ -58,7 +58,7 @@ void SceneDrawing::endCells(const GameState& state) {
 }
 
 void SceneDrawing::keepCell(const GameState& state, int row, int column, CellIndex c) {
-    keepBoardCell(state, textures, row, column, c);
+    keepBoardCell(batches, state, textures, row, column, c);
 }
 
 void SceneDrawing::drawNewGamePanel(const GameState& state) {
@@ -82,11 +82,10 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     glDepthFunc(GL_LEQUAL);
 }
 
-bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
+void drawFrame(GameState& state, Host& host, const ContextResources& textures,
                const RenderOptions& options) {
     SceneDrawing drawing(textures, options);
     runFrame(state, &drawing, host);
-    return true;
 }
 
 void recordBoardCells(GameState& state, const ContextResources& textures) {

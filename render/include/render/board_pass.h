@@ -4,6 +4,8 @@
 // for cells after it.
 #pragma once
 
+#include "render/board_batches.h"
+
 #include "assets/context_resources.h"
 #include "game/game_state.h"
 
@@ -18,15 +20,15 @@ constexpr CellCorner cellCorner(int row, int column) {
 }
 
 // Starts a pass with nothing kept.
-void beginBoardCells();
+void beginBoardCells(BoardBatches& batches);
 
 // Decides what cell c (row and column 1..28) shows, from the layers as the rules of the cells
 // before it left them; cells come in order 1..784.
-void keepBoardCell(const GameState& state, const ContextResources& textures, int row, int column,
-                   CellIndex c);
+void keepBoardCell(BoardBatches& batches, const GameState& state, const ContextResources& textures,
+                   int row, int column, CellIndex c);
 
 // Once every cell is kept: draws them all, grouped by picture in rounds (board_batches.h).
 // Leaves the model-view matrix as it found it.
-void drawKeptCells();
+void drawKeptCells(BoardBatches& batches);
 
 } // namespace zelvo

@@ -1,6 +1,7 @@
 // The scene's drawing of a frame, and one frame drawn.
 #pragma once
 
+#include "render/board_batches.h"
 #include "render/render_options.h"
 
 #include "assets/context_resources.h"
@@ -33,12 +34,13 @@ public:
 
 private:
     int farTextureSet = 0; // as the frame began: a completion in the board pass may change it
+    BoardBatches batches;  // what the board pass keeps of each cell until its last cell
 };
 
-// One frame with drawing. Always returns true. The rule steps run at fixed places between the
-// drawing steps, and that order shows on screen: the board is recorded before it is drawn, so
-// spawn, gravity, steering and a new board show next frame.
-bool drawFrame(GameState& state, Host& host, const ContextResources& textures,
+// One frame with drawing. The rule steps run at fixed places between the drawing steps, and that
+// order shows on screen: the board is drawn before the rules that follow it, so spawn, gravity,
+// steering and a new board show next frame.
+void drawFrame(GameState& state, Host& host, const ContextResources& textures,
                const RenderOptions& options = {});
 
 // The board pass's cells and rules, drawn under the current matrix, or recorded into a list the
