@@ -41,6 +41,7 @@ void applyCellRules(GameState& state, CellIndex c) {
     if (isBlock && allExaminedFilled(landed, c)) {
         fillGroup(landed, c, Empty);
         state.hitFlash = hitFlashStart;
+        ++state.squaresCleared;
         recordPlayEvent(state.events, PlayEventKind::squareCleared, c);
     }
     if (landed[c] == Target && !allExaminedFilled(landed, c)) {

@@ -41,6 +41,7 @@ void lowerLayer(Board& board, int height) {
 void recordLandings(GameState& state) {
     const Layer& lowest = layerAtHeight(state.board, 1);
     for (int k = 0; k < layerEntries; ++k) {
+        state.blocksLanded += lowest[k] != Empty ? 1 : 0;
         if (lowest[k] == SingleBlock) {
             recordPlayEvent(state.events, PlayEventKind::singleLanded, k);
         } else if (lowest[k] != Empty) {

@@ -17,6 +17,8 @@ void initGameState(GameState& state) {
     state.hitFlash = 0;
     state.targetCount = 0;
     state.completionRepeats = false;
+    state.squaresCleared = 0;
+    state.blocksLanded = 0;
     dealBoard(state, firstBoardLayout);
     recordPlayEvent(state.events, PlayEventKind::boardDealt);
 }

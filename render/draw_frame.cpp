@@ -5,6 +5,7 @@
 #include "render/board_pass.h"
 #include "render/camera.h"
 #include "render/closed_meshes.h"
+#include "render/counter_overlay.h"
 #include "render/decor.h"
 #include "render/landing_guide.h"
 #include "render/overlays.h"
@@ -80,6 +81,10 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     drawGround(state, farTextureSet, textures);
     drawBackdrop(farTextureSet, options.backdrop, textures);
     glDepthFunc(GL_LEQUAL);
+    // Lettering lies over the whole finished picture.
+    if (options.counter) {
+        drawCounter(state, textures, options.language);
+    }
 }
 
 void drawFrame(GameState& state, Host& host, const ContextResources& textures,

@@ -59,6 +59,10 @@ struct GameState {
     // The last board pass found no Target either, and no board has been dealt since: the same
     // completion goes on (at level 0 it repeats every frame until a level is chosen).
     bool completionRepeats = false;
+    // Tallies of this game for the counter, from its first board. The digest leaves them out:
+    // its event counts tell the same of a run.
+    int squaresCleared = 0;
+    int blocksLanded = 0;
     // The key-down table and its bookkeeping belong to the player, not to a rendering context:
     // a new context (F1) leaves both as they were.
     std::array<bool, keyCount> keys{};
