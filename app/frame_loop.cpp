@@ -42,7 +42,7 @@ bool toggleFullscreen(FrameLoop& loop) {
 void runSoundStep(FrameLoop& loop) {
     GameState& state = *loop.state;
     handleSoundKeys(state, loop.settings, loop.store);
-    pauseSound(!state.isActive);
+    pauseSound(!state.isActive || state.paused);
     if (state.events.count > 0) {
         playFrameSounds(state.events);
     }

@@ -7,6 +7,7 @@
 #include "game/key_state.h"
 #include "game/logic_frame.h"
 #include "game/mouse_steering.h"
+#include "game/pause.h"
 
 namespace zelvo {
 
@@ -41,7 +42,37 @@ void playFrame(GameState& state, LoopHost& host) {
     host.finishFrame();
 }
 
+// A paused pass: the picture of the game as it stands, drawn at the frame's places with no rule
+// step between them, so nothing of the game moves, turns, flashes or sounds.
+void showStill(GameState& state, LoopHost& host) {
+    clearPlayEvents(state.events); // the last frame's are answered by now
+    drawStill(state, host.drawing());
+    host.present();
+    host.finishFrame();
+}
+
 } // namespace
+
+void drawStill(const GameState& state, FrameDrawing* drawing) {
+    if (drawing == nullptr) {
+        return;
+    }
+    drawing->drawScenery(state);
+    drawing->beginBoard(state);
+    drawing->beginCells(state);
+    for (int row = 1; row <= boardRows; ++row) {
+        for (int column = 1; column <= boardColumns; ++column) {
+            drawing->keepCell(state, row, column, boardColumns * (row - 1) + column);
+        }
+    }
+    drawing->endCells(state);
+    if (state.regenPending != 0) {
+        drawing->drawNewGamePanel(state);
+    }
+    drawing->endBoard(state);
+    drawing->drawHitFlash(state);
+    drawing->drawFarScenery(state);
+}
 
 void runBoardCells(GameState& state, FrameDrawing* drawing) {
     if (drawing != nullptr) {
@@ -87,10 +118,13 @@ PassOutcome runLoopPass(GameState& state, LoopHost& host) {
     if (!host.applyEvents(state)) {
         return PassOutcome::quit;
     }
+    applyPauseKey(state);
     bool quit = false;
     if (state.isActive) {
         if (state.keys[keyEscape]) {
             quit = true;
+        } else if (state.paused) {
+            showStill(state, host);
         } else {
             playFrame(state, host);
         }

@@ -3,6 +3,9 @@
 namespace zelvo {
 
 void countLeftClick(GameState& state) {
+    if (state.paused) {
+        return; // a paused game takes no input of play
+    }
     ++state.inputTimer;
     if (state.inputTimer > clickThreshold) {
         // An armed M (mode 5) stays armed: the cycle only walks 0, 1 and 2.

@@ -35,18 +35,21 @@ std::size_t append(std::span<char> text, std::size_t length, std::string_view pa
 
 } // namespace
 
+// The plate stands flush in the corner and only a little taller than its two lines: above the
+// box that holds the board and its highest falling block, whose top edge lies at about a
+// twelfth of the view's height whatever the view's width.
 CounterLayout counterLayout(int height) {
     CounterLayout layout{};
     layout.pixelSize = atlasSizeAtMost(std::max(14, height * 20 / 720));
-    const int pad = layout.pixelSize / 2;
     const int lineHeight = textLineHeight(layout.pixelSize);
-    layout.plateX = pad;
-    layout.plateY = pad;
-    layout.plateHeight = counterLineCount * lineHeight + pad;
-    layout.lineX = layout.plateX + pad;
+    const int across = layout.pixelSize / 2;
+    const int down = std::max(2, layout.pixelSize / 8);
+    layout.plateX = 0;
+    layout.plateY = 0;
+    layout.plateHeight = counterLineCount * lineHeight + 2 * down;
+    layout.lineX = across;
     for (int line = 0; line < counterLineCount; ++line) {
-        layout.lineTop[static_cast<std::size_t>(line)] =
-            layout.plateY + pad / 2 + line * lineHeight;
+        layout.lineTop[static_cast<std::size_t>(line)] = down + line * lineHeight;
     }
     return layout;
 }

@@ -9,6 +9,7 @@
 #include "render/decor.h"
 #include "render/landing_guide.h"
 #include "render/overlays.h"
+#include "render/pause_label.h"
 #include "render/shape_lists.h"
 
 #include "game/frame_sequence.h"
@@ -84,6 +85,9 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     // Lettering lies over the whole finished picture.
     if (options.counter) {
         drawCounter(state, textures, options.language);
+    }
+    if (state.paused) {
+        drawPauseLabel(textures, options.language);
     }
 }
 

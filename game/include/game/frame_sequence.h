@@ -7,10 +7,12 @@
 // and the new board; the flash plank is drawn and counted on; a block spawns, gravity runs, and
 // the pointer steers.
 //
-// A loop pass: while minimised, wait for events; apply the events; unless Escape is held (which
-// quits), run the frame, show it (the buffer swap), answer its events, apply the keyboard
-// controls and finish the frame (pacing); then F1 switches the window; then the host finishes
-// the pass (the window's sound keys); last, the releases held back for taps are applied.
+// A loop pass: while minimised, wait for events; apply the events; a fresh press of Pause pauses
+// or resumes; unless Escape is held (which quits), run the frame, show it (the buffer swap),
+// answer its events, apply the keyboard controls and finish the frame (pacing), or, paused,
+// draw the still picture, show it and finish the frame; then F1 switches the window; then the
+// host finishes the pass (the window's sound keys); last, the releases held back for taps are
+// applied.
 #pragma once
 
 #include "game/frame_drawing.h"
@@ -52,6 +54,10 @@ void runFrame(GameState& state, FrameDrawing* drawing, Host& host);
 // The board pass's cells alone: targetCount from 0, then each cell recorded and its rules run.
 // Drawing, it draws the cells where the board's place was set (beginBoard).
 void runBoardCells(GameState& state, FrameDrawing* drawing);
+
+// The picture of the state as it stands, at the frame's drawing places and with no rule step: the
+// paused game's picture. Draws nothing without a drawing.
+void drawStill(const GameState& state, FrameDrawing* drawing);
 
 // One pass of the game's loop.
 PassOutcome runLoopPass(GameState& state, LoopHost& host);

@@ -77,6 +77,9 @@ struct GameState {
     float cameraDistance = -42.0f;
     float decorSpin = 0.0f; // ornament angle, degrees
     bool isActive = true;   // frames are drawn only while set
+    // The Pause key's hold on play: passes show the still picture and no frame of the game runs.
+    // Left out of the digest, whose replays end unpaused.
+    bool paused = false;
     bool isFullscreen = false;
     std::uint32_t randomState = 1; // state of nextRandom; never seeded from outside
     PlayEvents events;             // what this frame did, for the sound
