@@ -37,7 +37,8 @@ in_chroot() {
 
 # readme_blocks NAME...: the README's command blocks as written, one after another, in the shell
 # that runs this (root's or a user's), from the clone in the current folder.
-readme_blocks='for block in "$@"; do
+readme_blocks='set -o pipefail
+for block in "$@"; do
   echo "\$ # the README block $block"
   scripts/doc-commands.sh README.md "$block" | bash -ev
 done'
