@@ -9,6 +9,8 @@ foreach(path DATA GAME)
   # A break point after each slash, so a long prefix still fits a narrow terminal.
   string(REPLACE "/" "/\\:" ZELVO_${path}_PATH "${ZELVO_${path}_PATH}")
   string(REGEX REPLACE "^/\\\\:" "/" ZELVO_${path}_PATH "${ZELVO_${path}_PATH}")
+  # No hyphen goes into a folder's name where the path breaks.
+  set(ZELVO_${path}_PATH "\\%${ZELVO_${path}_PATH}")
 endforeach()
 configure_file("${ZELVO_MAN_SOURCE}" "${ZELVO_MAN_OUTPUT}" @ONLY)
 execute_process(COMMAND gzip -9nf "${ZELVO_MAN_OUTPUT}" RESULT_VARIABLE zipped)
