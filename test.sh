@@ -91,10 +91,11 @@ play_script() {
 }
 
 # The maintainers' tool commands, with the tools on the path as docs/maintaining.md puts them
-# there, on the fresh clone's build; the pictures and sounds they make must be the committed
+# there, and the count docs/behaviour.md gives, on the fresh clone's build; the pictures and sounds they make must be the committed
 # ones, and nothing they write may land in the tree.
 readme_tools() {
   (runs_as_written docs/maintaining.md tools)
+  (runs_as_written docs/behaviour.md rings-broken-at-deal)
   cd "$fresh_clone/zelvo3d"
   git status --porcelain --untracked-files=all -- . ':!build' | grep . && return 1
   return 0
