@@ -91,8 +91,8 @@ play_script() {
 }
 
 # The maintainers' tool commands, with the tools on the path as docs/maintaining.md puts them
-# there, and the count docs/behaviour.md gives, on the fresh clone's build; the pictures and sounds they make must be the committed
-# ones, and nothing they write may land in the tree.
+# there, and the count docs/behaviour.md gives, on the fresh clone's build; the pictures and
+# sounds they make must be the committed ones, and nothing they write may land in the tree.
 readme_tools() {
   (runs_as_written docs/maintaining.md tools)
   (runs_as_written docs/behaviour.md rings-broken-at-deal)
