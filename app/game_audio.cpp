@@ -7,8 +7,11 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <sstream>
+#include <thread>
 
 namespace zelvo {
 
@@ -27,6 +30,12 @@ struct GameAudio {
     SoundDeviceShape shape;
     bool paused = true;
     std::atomic<std::uint64_t> lastStartTicks{0};
+    // The loop loads on a thread of its own, so that a long one at another rate (a second or
+    // two to convert) never holds up the first frame; the audio thread takes it once ready.
+    SoundClip loop;
+    std::thread loopLoader;
+    std::atomic<bool> loopLoaded{false};
+    bool loopTaken = false; // the audio thread's own
 };
 
 // Made once, at start, and kept for the run; the audio thread reads it until the device closes.
@@ -37,6 +46,10 @@ void fillBuffer(void* user, Uint8* stream, int bytes) {
     auto& a = *static_cast<GameAudio*>(user);
     const std::uint32_t before = a.player.mixer.started;
     const int frames = bytes / static_cast<int>(2 * sizeof(float));
+    if (!a.loopTaken && a.loopLoaded.load(std::memory_order_acquire)) {
+        takeLoop(a.player, a.loop);
+        a.loopTaken = true;
+    }
     drainAndMix(a.player, a.queue, reinterpret_cast<float*>(stream), frames);
     if (a.player.mixer.started != before) {
         a.lastStartTicks.store(SDL_GetPerformanceCounter(), std::memory_order_relaxed);
@@ -60,6 +73,14 @@ bool openDevice(GameAudio& a) {
     return true;
 }
 
+// Its one line, if any, goes out whole, so it never mixes with a line of the game's thread.
+void loadLoop(GameAudio& a) {
+    std::ostringstream err;
+    loadSoundLoop(soundFolder, a.loop, err);
+    std::cerr << err.str() << std::flush;
+    a.loopLoaded.store(true, std::memory_order_release);
+}
+
 void sendCommand(const AudioCommand& command) {
     if (audio != nullptr) {
         pushCommand(audio->queue, command);
@@ -81,7 +102,7 @@ bool startSound(const Settings& settings) {
         return false;
     }
     audio = std::make_unique<GameAudio>();
-    loadSoundBank(soundFolder, audio->bank, std::cerr);
+    loadSoundEffects(soundFolder, audio->bank, std::cerr);
     startPlayer(audio->player, audio->bank, settings.effects, settings.effectsVolume,
                 settings.music, settings.musicVolume);
     if (!openDevice(*audio)) {
@@ -90,6 +111,7 @@ bool startSound(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    audio->loopLoader = std::thread(loadLoop, std::ref(*audio));
     pauseSound(false);
     return true;
 }
@@ -125,6 +147,7 @@ void stopSound() {
         return;
     }
     SDL_CloseAudioDevice(audio->device); // waits for the audio thread to leave the mixer
+    audio->loopLoader.join();
     audio.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

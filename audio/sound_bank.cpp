@@ -70,13 +70,23 @@ void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& 
     err << "zelvo3d: sound " << path << " is silent: " << why << "\n";
 }
 
-void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err) {
+void loadSoundEffects(const std::string& folder, SoundBank& bank, std::ostream& err) {
     for (int i = 0; i < soundCount; ++i) {
-        const bool isLoop = static_cast<SoundId>(i) == SoundId::ambientLoop;
-        const std::string path = findSound(folder, soundFileNames[static_cast<std::size_t>(i)]);
-        loadSoundFile(path, isLoop ? loopShape : effectShape,
-                      bank.clips[static_cast<std::size_t>(i)], err);
+        if (static_cast<SoundId>(i) != SoundId::ambientLoop) {
+            const std::string path = findSound(folder, soundFileNames[static_cast<std::size_t>(i)]);
+            loadSoundFile(path, effectShape, bank.clips[static_cast<std::size_t>(i)], err);
+        }
     }
+}
+
+void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err) {
+    const auto index = static_cast<std::size_t>(SoundId::ambientLoop);
+    loadSoundFile(findSound(folder, soundFileNames[index]), loopShape, loop, err);
+}
+
+void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err) {
+    loadSoundEffects(folder, bank, err);
+    loadSoundLoop(folder, bank.clips[static_cast<std::size_t>(SoundId::ambientLoop)], err);
 }
 
 } // namespace zelvo

@@ -6,11 +6,19 @@ void startPlayer(SoundPlayer& player, const SoundBank& bank, bool effects, int e
                  bool music, int musicVolume) {
     player = SoundPlayer{};
     player.bank = &bank;
+    player.loop = &bank.clip(SoundId::ambientLoop);
     setEffects(player.mixer, effects, effectsVolume);
-    setMusic(player.mixer, &bank.clip(SoundId::ambientLoop), music, musicVolume);
+    setMusic(player.mixer, player.loop, music, musicVolume);
     // Start at the set levels rather than fading in from silence.
     player.mixer.effects.current = player.mixer.effects.target;
     player.mixer.music.current = player.mixer.music.target;
+}
+
+void takeLoop(SoundPlayer& player, const SoundClip& loop) {
+    player.loop = &loop;
+    player.mixer.loop = &loop;
+    player.mixer.loopPosition = 0;
+    player.mixer.music.current = 0.0f;
 }
 
 void applyCommand(SoundPlayer& player, const AudioCommand& command) {
@@ -24,8 +32,7 @@ void applyCommand(SoundPlayer& player, const AudioCommand& command) {
         setEffects(player.mixer, command.on, command.volume);
         break;
     case AudioCommandKind::music:
-        setMusic(player.mixer, &player.bank->clip(SoundId::ambientLoop), command.on,
-                 command.volume);
+        setMusic(player.mixer, player.loop, command.on, command.volume);
         break;
     }
 }

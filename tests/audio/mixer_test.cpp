@@ -2,6 +2,7 @@
 // same output for the same calls.
 #include "audio/mixer.h"
 #include "audio/sound_bank.h"
+#include "audio/sound_player.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,34 @@ TEST(MixerTest, TheLoopRepeatsWithoutAGapAndFollowsItsSwitch) {
     setMusic(mixer, &loop, false, 100);
     mix(mixer, 4800);
     EXPECT_LT(peakOfChannel(mix(mixer, 800), 0), 1e-4f);
+}
+
+// The game loads its loop while it already plays: until then the mix is silent, then the loop
+// fades in from nothing, at the level set, and the switch still follows it.
+TEST(MixerTest, ALoopLoadedLateFadesInAndFollowsItsSwitch) {
+    SoundBank bank; // no loop in it yet
+    SoundPlayer player;
+    startPlayer(player, bank, true, 100, true, 100);
+    std::vector<float> out(2 * 800);
+    mixFrames(player.mixer, out.data(), 800);
+    EXPECT_LT(peakOfChannel(out, 0), 1e-6f);
+    SoundClip loop;
+    loop.channels = 2;
+    loop.frames = 1000;
+    loop.samples.assign(2000, 0.25f);
+    takeLoop(player, loop);
+    mixFrames(player.mixer, out.data(), 800);
+    EXPECT_LT(std::fabs(out[0]), 0.01f) << "starts from silence";
+    for (int i = 0; i < 6; ++i) {
+        mixFrames(player.mixer, out.data(), 800);
+    }
+    EXPECT_NEAR(out[out.size() - 2], 0.25f, 1e-3f) << "reaches the loop's level";
+    applyCommand(player,
+                 AudioCommand{AudioCommandKind::music, SoundId::ambientLoop, 0.0f, false, 100});
+    for (int i = 0; i < 8; ++i) {
+        mixFrames(player.mixer, out.data(), 800);
+    }
+    EXPECT_LT(peakOfChannel(out, 0), 1e-4f) << "F3 turns the late loop off";
 }
 
 TEST(MixerTest, TheSameCallsGiveTheSameSamples) {

@@ -25,4 +25,9 @@ void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& 
 // Loads every sound from folder; what is missing or broken stays silent.
 void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err);
 
+// The same in two parts: the effects, quick to load, and the ambient loop, which can take a
+// second or two to convert and so may load while the game already plays.
+void loadSoundEffects(const std::string& folder, SoundBank& bank, std::ostream& err);
+void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err);
+
 } // namespace zelvo

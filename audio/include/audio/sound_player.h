@@ -12,10 +12,15 @@ namespace zelvo {
 struct SoundPlayer {
     Mixer mixer;
     const SoundBank* bank = nullptr;
+    const SoundClip* loop = nullptr; // the bank's, or one loaded after the start
 };
 
 void startPlayer(SoundPlayer& player, const SoundBank& bank, bool effects, int effectsVolume,
                  bool music, int musicVolume);
+
+// A loop loaded after the start takes over from the bank's, at the level the settings give,
+// fading in from silence.
+void takeLoop(SoundPlayer& player, const SoundClip& loop);
 
 // Carries out one command from the game's thread.
 void applyCommand(SoundPlayer& player, const AudioCommand& command);
