@@ -1,0 +1,59 @@
+// The options panel: every option of the settings file on a row of its own with its value, in
+// Russian or English as the language option says. The arrows move between the rows, Left, Right
+// and Enter change the chosen one; Tab or Escape closes. This is the panel's logic alone: the
+// keys it is given come from the keyboard, the pad or the mouse, and what it changed is for the
+// caller to apply and save.
+#pragma once
+
+#include "app/settings.h"
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace zelvo {
+
+struct PanelRow {
+    SettingsOption option;
+    std::string_view russian;
+    std::string_view english;
+    // Needs a new rendering context: takes effect at the next F1 or the next start.
+    bool atNextStart;
+};
+
+// In the order the panel lists them.
+std::span<const PanelRow> panelRows();
+
+enum class PanelKey { up, down, left, right, enter, close };
+
+constexpr int volumeStep = 10;
+
+struct OptionsPanel {
+    bool open = false;
+    int row = 0; // the chosen row, an index into panelRows()
+};
+
+// Acts on one key; returns the options it changed (none for a move or a close).
+OptionSet pressPanelKey(OptionsPanel& panel, Settings& settings, PanelKey key);
+
+// A click on a row chooses it and changes it as Enter does.
+OptionSet clickPanelRow(OptionsPanel& panel, Settings& settings, int row);
+
+// The option's value as the panel shows it, in the settings' language.
+struct PanelValue {
+    std::array<char, 32> text{};
+    std::string_view view() const { return text.data(); }
+};
+PanelValue panelValue(const Settings& settings, SettingsOption option);
+
+std::string_view panelLabel(const PanelRow& row, Language language);
+
+// The panel's fixed lines in the settings' language.
+struct PanelWords {
+    std::string_view title;
+    std::string_view hint;      // which keys do what
+    std::string_view laterNote; // what the mark on the later rows means
+};
+const PanelWords& panelWords(Language language);
+
+} // namespace zelvo

@@ -1,0 +1,167 @@
+#include "app/options_panel.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace zelvo {
+
+namespace {
+
+using O = SettingsOption;
+
+constexpr PanelRow rows[] = {
+    {O::effects, "Звуковые эффекты", "Sound effects", false},
+    {O::effectsVolume, "Громкость эффектов", "Effects volume", false},
+    {O::music, "Музыка", "Music", false},
+    {O::musicVolume, "Громкость музыки", "Music volume", false},
+    {O::rumble, "Вибрация", "Rumble", false},
+    {O::backdrop, "Фон", "Backdrop", false},
+    {O::guide, "Место падения", "Landing guide", false},
+    {O::keys, "Клавиши", "Keys", false},
+    {O::counter, "Счётчик", "Counter", false},
+    {O::language, "Язык", "Language", false},
+    {O::fullscreen, "Полный экран", "Full screen", true},
+    {O::smoothEdges, "Сглаживание", "Smooth edges", true},
+};
+
+constexpr int rowCount = static_cast<int>(std::size(rows));
+
+constexpr PanelWords russianWords{"Настройки",
+                                  "Стрелки: выбор, Enter: изменить, Tab или Esc: закрыть",
+                                  "* после F1 или нового запуска"};
+constexpr PanelWords englishWords{"Options", "Arrows: choose, Enter: change, Tab or Esc: close",
+                                  "* from the next F1 or start"};
+
+bool* flagOf(Settings& s, SettingsOption option) {
+    switch (option) {
+    case O::effects:
+        return &s.effects;
+    case O::music:
+        return &s.music;
+    case O::rumble:
+        return &s.rumble;
+    case O::guide:
+        return &s.guide;
+    case O::counter:
+        return &s.counter;
+    case O::smoothEdges:
+        return &s.smoothEdges;
+    default:
+        return nullptr;
+    }
+}
+
+int* volumeOf(Settings& s, SettingsOption option) {
+    return option == O::effectsVolume ? &s.effectsVolume
+           : option == O::musicVolume ? &s.musicVolume
+                                      : nullptr;
+}
+
+template <typename Choice>
+void flip(Choice& choice, Choice a, Choice b) {
+    choice = choice == a ? b : a;
+}
+
+// One step: Left and Right turn a volume down and up and stop at its ends, Enter turns it up and
+// past the top back to silence; every other option has two values, and any step flips it.
+void step(Settings& s, SettingsOption option, PanelKey key) {
+    if (bool* flag = flagOf(s, option)) {
+        *flag = !*flag;
+    } else if (int* volume = volumeOf(s, option)) {
+        const int by = key == PanelKey::left ? -volumeStep : volumeStep;
+        const int next = *volume + by;
+        *volume = key == PanelKey::enter && next > maxVolume
+                      ? minVolume
+                      : std::clamp(next, minVolume, maxVolume);
+    } else if (option == O::backdrop) {
+        flip(s.backdrop, BackdropMode::classic, BackdropMode::wide);
+    } else if (option == O::keys) {
+        flip(s.keys, KeyRepeat::classic, KeyRepeat::responsive);
+    } else if (option == O::language) {
+        flip(s.language, Language::ru, Language::en);
+    } else if (option == O::fullscreen) {
+        flip(s.fullscreen, FullscreenKind::classic, FullscreenKind::desktop);
+    }
+}
+
+std::string_view word(const Settings& s, std::string_view russian, std::string_view english) {
+    return s.language == Language::en ? english : russian;
+}
+
+std::string_view choiceText(const Settings& s, SettingsOption option) {
+    switch (option) {
+    case O::backdrop:
+        return s.backdrop == BackdropMode::wide ? word(s, "широкий", "wide")
+                                                : word(s, "обычный", "classic");
+    case O::keys:
+        return s.keys == KeyRepeat::responsive ? word(s, "отзывчивые", "responsive")
+                                               : word(s, "обычные", "classic");
+    case O::language:
+        return s.language == Language::en ? "English" : "Русский";
+    case O::fullscreen:
+        return s.fullscreen == FullscreenKind::desktop ? word(s, "размер экрана", "desktop size")
+                                                       : "640 × 480";
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+std::span<const PanelRow> panelRows() { return rows; }
+
+OptionSet pressPanelKey(OptionsPanel& panel, Settings& settings, PanelKey key) {
+    panel.row = std::clamp(panel.row, 0, rowCount - 1);
+    switch (key) {
+    case PanelKey::up:
+        panel.row = (panel.row + rowCount - 1) % rowCount;
+        return {};
+    case PanelKey::down:
+        panel.row = (panel.row + 1) % rowCount;
+        return {};
+    case PanelKey::close:
+        panel.open = false;
+        return {};
+    case PanelKey::left:
+    case PanelKey::right:
+    case PanelKey::enter:
+        break;
+    }
+    const SettingsOption option = rows[panel.row].option;
+    const Settings before = settings;
+    step(settings, option, key);
+    return settings == before ? OptionSet{} : OptionSet{option};
+}
+
+OptionSet clickPanelRow(OptionsPanel& panel, Settings& settings, int row) {
+    if (row < 0 || row >= rowCount) {
+        return {};
+    }
+    panel.row = row;
+    return pressPanelKey(panel, settings, PanelKey::enter);
+}
+
+PanelValue panelValue(const Settings& settings, SettingsOption option) {
+    PanelValue value;
+    Settings s = settings; // the accessors hand out pointers into a record they may change
+    std::string_view text = choiceText(s, option);
+    if (const bool* flag = flagOf(s, option)) {
+        text = *flag ? word(s, "вкл", "on") : word(s, "выкл", "off");
+    } else if (const int* volume = volumeOf(s, option)) {
+        std::snprintf(value.text.data(), value.text.size(), "%d", *volume);
+        return value;
+    }
+    std::snprintf(value.text.data(), value.text.size(), "%.*s", static_cast<int>(text.size()),
+                  text.data());
+    return value;
+}
+
+std::string_view panelLabel(const PanelRow& row, Language language) {
+    return language == Language::en ? row.english : row.russian;
+}
+
+const PanelWords& panelWords(Language language) {
+    return language == Language::en ? englishWords : russianWords;
+}
+
+} // namespace zelvo
