@@ -4,6 +4,7 @@
 #include "app/game_audio.h"
 #include "app/pad_mappings.h"
 #include "app/pads.h"
+#include "app/panel_play.h"
 #include "app/play_settings.h"
 #include "app/rumble.h"
 #include "app/sound_keys.h"
@@ -14,6 +15,8 @@
 #include "game/frame_sequence.h"
 #include "game/key_codes.h"
 #include "render/draw_frame.h"
+#include "render/options_panel_drawing.h"
+#include "render/screen_text.h"
 
 namespace zelvo {
 
@@ -62,6 +65,9 @@ public:
     bool applyEvents(GameState& state) override {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            if (clicksThePanel(event)) {
+                continue;
+            }
             if (windowProc(state, event) == EventResult::quit) {
                 return false;
             }
@@ -78,8 +84,56 @@ public:
     }
     bool toggleFullscreen(GameState&) override { return zelvo::toggleFullscreen(loop); }
     void finishPass(GameState&) override { runSoundStep(loop); }
+    bool holdsPlay(GameState& state) override {
+        const bool holds = loop.panel.step(state, loop.settings);
+        applyChanges(state);
+        return holds;
+    }
+    void showHeldPicture(GameState& state) override {
+        runFrame(loop.panel.heldCopy(state), &scene, *this);
+        {
+            ScreenText text(windowTextures());
+            drawOptionsPanel(text, loop.panel.text(loop.settings));
+        }
+        swapWindow();
+        waitForNextFrame(loop.pacer);
+    }
 
 private:
+    // While the panel is open a left click is the panel's, not the game's.
+    bool clicksThePanel(const SDL_Event& event) {
+        if (!loop.panel.isOpen() || event.type != SDL_MOUSEBUTTONDOWN ||
+            event.button.button != SDL_BUTTON_LEFT || !isCurrentWindow(event.button.windowID)) {
+            return false;
+        }
+        int width = 0;
+        int height = 0;
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        SDL_GetWindowSize(currentWindow(), &width, &height);
+        SDL_GL_GetDrawableSize(currentWindow(), &drawableWidth, &drawableHeight);
+        if (width <= 0 || height <= 0) {
+            return true;
+        }
+        loop.panel.click(event.button.x * drawableWidth / width,
+                         event.button.y * drawableHeight / height, drawableWidth, drawableHeight,
+                         loop.settings);
+        return true;
+    }
+
+    // Applied at once, sound and rumble included, and saved; the new context's options wait.
+    void applyChanges(GameState& state) {
+        const OptionSet changed = loop.panel.takeChanges();
+        if (changed.empty()) {
+            return;
+        }
+        zelvo::applyPanelChanges(loop.settings, loop.renderOptions, state);
+        scene.options = loop.renderOptions;
+        applySoundSettings(loop.settings);
+        setPadRumble(loop.settings.rumble);
+        loop.store.save(loop.settings, changed); // a failure has said so on stderr
+    }
+
     FrameLoop& loop;
     SceneDrawing scene;
 };

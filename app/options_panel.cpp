@@ -25,11 +25,11 @@ constexpr PanelRow rows[] = {
 };
 
 constexpr int rowCount = static_cast<int>(std::size(rows));
+static_assert(rowCount == panelRowCount);
 
-constexpr PanelWords russianWords{"Настройки",
-                                  "Стрелки: выбор, Enter: изменить, Tab или Esc: закрыть",
+constexpr PanelWords russianWords{"Настройки", "Стрелки: выбор, Enter: изменить, Tab/Esc: закрыть",
                                   "* после F1 или нового запуска"};
-constexpr PanelWords englishWords{"Options", "Arrows: choose, Enter: change, Tab or Esc: close",
+constexpr PanelWords englishWords{"Options", "Arrows: choose, Enter: change, Tab/Esc: close",
                                   "* from the next F1 or start"};
 
 bool* flagOf(Settings& s, SettingsOption option) {
@@ -108,7 +108,7 @@ std::string_view choiceText(const Settings& s, SettingsOption option) {
 
 } // namespace
 
-std::span<const PanelRow> panelRows() { return rows; }
+std::span<const PanelRow, panelRowCount> panelRows() { return rows; }
 
 OptionSet pressPanelKey(OptionsPanel& panel, Settings& settings, PanelKey key) {
     panel.row = std::clamp(panel.row, 0, rowCount - 1);

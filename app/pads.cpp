@@ -123,6 +123,8 @@ void onAxis(GameState& state, const SDL_ControllerAxisEvent& event) {
 
 } // namespace
 
+void setPadRumble(bool rumble) { rumbleOn = rumble; }
+
 void startPads(bool rumble) {
     rumbleOn = rumble;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {

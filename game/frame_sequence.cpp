@@ -121,7 +121,9 @@ PassOutcome runLoopPass(GameState& state, LoopHost& host) {
     applyPauseKey(state);
     bool quit = false;
     if (state.isActive) {
-        if (state.keys[keyEscape]) {
+        if (host.holdsPlay(state)) {
+            host.showHeldPicture(state);
+        } else if (state.keys[keyEscape]) {
             quit = true;
         } else if (state.paused) {
             showStill(state, host);

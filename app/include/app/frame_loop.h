@@ -5,6 +5,7 @@
 
 #include "app/desktop_host.h"
 #include "app/frame_pacer.h"
+#include "app/panel_play.h"
 #include "app/settings.h"
 
 #include "game/game_state.h"
@@ -18,10 +19,11 @@ constexpr const char* toggledTitle = "Kovu's OpenGL Framework";
 struct FrameLoop {
     GameState* state = nullptr;
     PlatformHost* host = &desktopHost(); // asked for the pointer, told of failures
-    RenderOptions renderOptions;         // from the player's settings, read once at start
+    RenderOptions renderOptions;         // from the player's settings; the panel changes them
     FramePacer pacer;
-    Settings settings;   // read at start; F2 and F3 change and save it
+    Settings settings;   // read at start; F2, F3 and the panel change and save it
     SettingsStore store; // the player's file, where those changes go
+    PanelPlay panel;     // the options panel, over the held game while it is open
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

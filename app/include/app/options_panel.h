@@ -21,8 +21,9 @@ struct PanelRow {
     bool atNextStart;
 };
 
-// In the order the panel lists them.
-std::span<const PanelRow> panelRows();
+// In the order the panel lists them: every option of the settings file.
+constexpr int panelRowCount = 12;
+std::span<const PanelRow, panelRowCount> panelRows();
 
 enum class PanelKey { up, down, left, right, enter, close };
 

@@ -53,6 +53,7 @@ constexpr PadControl padControls[] = {
     {PadInput::button, SDL_CONTROLLER_BUTTON_START, 0, keyOf('D')},
     {PadInput::button, SDL_CONTROLLER_BUTTON_RIGHTSTICK, 0, keyOf('M')},
     {PadInput::button, SDL_CONTROLLER_BUTTON_LEFTSTICK, 0, keyOf('T')},
+    {PadInput::button, SDL_CONTROLLER_BUTTON_GUIDE, 0, keyTab}, // the options panel
 };
 constexpr int padControlCount = static_cast<int>(sizeof(padControls) / sizeof(padControls[0]));
 

@@ -14,6 +14,9 @@ namespace zelvo {
 // player's choice from the settings file.
 void startPads(bool rumble);
 
+// The player's rumble choice changed in play.
+void setPadRumble(bool rumble);
+
 // Plugging in, unplugging, a button or an axis of a pad. Presses count only while the game is
 // active (not minimised); releases always do, so nothing stays held.
 void onPadEvent(GameState& state, const SDL_Event& event);

@@ -8,11 +8,11 @@
 // the pointer steers.
 //
 // A loop pass: while minimised, wait for events; apply the events; a fresh press of Pause pauses
-// or resumes; unless Escape is held (which quits), run the frame, show it (the buffer swap),
-// answer its events, apply the keyboard controls and finish the frame (pacing), or, paused,
-// draw the still picture, show it and finish the frame; then F1 switches the window; then the
-// host finishes the pass (the window's sound keys); last, the releases held back for taps are
-// applied.
+// or resumes; unless the host holds play (then it shows its held picture) or Escape is held
+// (which quits), run the frame, show it (the buffer swap), answer its events, apply the keyboard
+// controls and finish the frame (pacing), or, paused, draw the still picture, show it and finish
+// the frame; then F1 switches the window; then the host finishes the pass (the window's sound
+// keys); last, the releases held back for taps are applied.
 #pragma once
 
 #include "game/frame_drawing.h"
@@ -41,6 +41,11 @@ public:
     virtual bool toggleFullscreen(GameState&) { return true; }
     // The host's last step of every pass, before the tap releases are applied.
     virtual void finishPass(GameState&) {}
+    // Asked in every pass of the active game, before Escape: true while the host holds play
+    // (its options panel is open). Such a pass shows the host's held picture instead of a
+    // frame: nothing of the game advances, and Escape is the host's to answer.
+    virtual bool holdsPlay(GameState&) { return false; }
+    virtual void showHeldPicture(GameState&) {}
 
 protected:
     ~LoopHost() = default;

@@ -1,0 +1,93 @@
+#include "app/panel_play.h"
+
+#include "app/play_settings.h"
+
+#include "game/key_codes.h"
+
+namespace zelvo {
+
+namespace {
+
+struct PanelKeyOf {
+    int key;
+    PanelKey panelKey;
+};
+
+// Index order of PanelPlay::held.
+constexpr PanelKeyOf panelKeys[] = {
+    {keyTab, PanelKey::close},    {keyEscape, PanelKey::close}, {keyUp, PanelKey::up},
+    {keyDown, PanelKey::down},    {keyLeft, PanelKey::left},    {keyRight, PanelKey::right},
+    {keyEnter, PanelKey::enter},
+};
+
+} // namespace
+
+PanelPlay::PanelPlay() : copy(std::make_unique<GameState>()) {
+    static_assert(std::size(panelKeys) == std::tuple_size_v<decltype(held)>);
+}
+
+bool PanelPlay::step(GameState& state, Settings& settings) {
+    const bool wasOpen = panel.open;
+    for (std::size_t i = 0; i < std::size(panelKeys); ++i) {
+        const int key = panelKeys[i].key;
+        const bool pressed = state.keys[key] && !held[i];
+        held[i] = state.keys[key];
+        if (!pressed) {
+            continue;
+        }
+        if (!panel.open) {
+            panel.open = key == keyTab;
+            continue;
+        }
+        if (key == keyEscape) {
+            state.keys[keyEscape] = false; // answered here: the game does not see it
+        }
+        addChanges(pressPanelKey(panel, settings, panelKeys[i].panelKey));
+    }
+    holding = panel.open || wasOpen;
+    return holding;
+}
+
+void PanelPlay::click(int x, int y, int viewWidth, int viewHeight, Settings& settings) {
+    if (!panel.open) {
+        return;
+    }
+    const PanelLayout layout = panelLayout(viewWidth, viewHeight, panelRowCount);
+    addChanges(clickPanelRow(panel, settings, panelRowAt(layout, x, y)));
+}
+
+void PanelPlay::addChanges(OptionSet changed) {
+    for (const PanelRow& row : panelRows()) {
+        if (changed.has(row.option)) {
+            changes.add(row.option);
+        }
+    }
+}
+
+OptionSet PanelPlay::takeChanges() {
+    const OptionSet taken = changes;
+    changes = {};
+    return taken;
+}
+
+PanelText PanelPlay::text(const Settings& settings) {
+    const auto rows = panelRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        values[i] = panelValue(settings, rows[i].option);
+        lines[i] = {panelLabel(rows[i], settings.language), values[i].view(), rows[i].atNextStart};
+    }
+    const PanelWords& words = panelWords(settings.language);
+    return {words.title, words.laterNote, words.hint, lines, panel.row};
+}
+
+GameState& PanelPlay::heldCopy(const GameState& state) {
+    *copy = state;
+    return *copy;
+}
+
+void applyPanelChanges(const Settings& settings, RenderOptions& options, GameState& state) {
+    options = renderOptionsFrom(settings);
+    applyPlaySettings(settings, state);
+}
+
+} // namespace zelvo
