@@ -5,6 +5,8 @@
 #include "assets/scene_init.h"
 #include "game/game_state.h"
 #include "render/draw_frame.h"
+#include "render/options_panel_drawing.h"
+#include "render/screen_text.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/png_writer.h"
 
@@ -31,7 +33,7 @@ bool openScene(OffscreenContext& offscreen, const RunnerOptions& options, GameSt
 HeadlessHost::HeadlessHost(const RunnerOptions& options, const Timeline& timeline,
                            OffscreenContext& offscreen, std::ostream& err)
     : options(options), timeline(timeline), offscreen(offscreen), err(err),
-      scene(textures, options.render),
+      scene(textures, options.render), settings(options.settings),
       rgb(options.shots.empty() ? 0
                                 : std::size_t{3} * static_cast<std::size_t>(options.width) *
                                       static_cast<std::size_t>(options.height)) {}
@@ -42,6 +44,10 @@ void HeadlessHost::showErrorBox(const char* caption, const char* text) {
 }
 
 bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
+    if (event.action == TimelineAction::Click && panel.isOpen()) {
+        panel.click(pointer.x, pointer.y, options.width, options.height, settings);
+        return true;
+    }
     if (event.action != TimelineAction::Reinit) {
         applyPlayerEvent(event, state, pointer);
         return true;
@@ -65,6 +71,29 @@ bool HeadlessHost::applyEvents(GameState& state) {
 }
 
 FrameDrawing* HeadlessHost::drawing() { return options.logicOnly ? nullptr : &scene; }
+
+bool HeadlessHost::holdsPlay(GameState& state) {
+    const bool holds = panel.step(state, settings);
+    if (!panel.takeChanges().empty()) {
+        applyPanelChanges(settings, scene.options, state);
+        if (options.backdropGiven) {
+            scene.options.backdrop = options.render.backdrop;
+        }
+    }
+    return holds;
+}
+
+void HeadlessHost::showHeldPicture(GameState& state) {
+    if (options.logicOnly) {
+        return;
+    }
+    runFrame(panel.heldCopy(state), &scene, *this);
+    {
+        ScreenText text(textures);
+        drawOptionsPanel(text, panel.text(settings));
+    }
+    present();
+}
 
 void HeadlessHost::present() {
     if (options.logicOnly) {

@@ -5,6 +5,7 @@
 #include "runner_options.h"
 #include "timeline.h"
 
+#include "app/panel_play.h"
 #include "game/frame_sequence.h"
 #include "render/draw_frame.h"
 #include "tools/offscreen/offscreen_context.h"
@@ -47,6 +48,10 @@ public:
     bool applyEvents(GameState& state) override;
     FrameDrawing* drawing() override; // none with --logic-only
     void present() override;
+    // The options panel as the window has it; its changes apply to the run, and the settings
+    // file is never written.
+    bool holdsPlay(GameState& state) override;
+    void showHeldPicture(GameState& state) override;
 
     ContextResources textures; // of the current context; the scene draws with them
 
@@ -59,6 +64,8 @@ private:
     OffscreenContext& offscreen;
     std::ostream& err;
     SceneDrawing scene;
+    Settings settings; // the run's, as the panel leaves them
+    PanelPlay panel;
     std::vector<std::uint8_t> rgb;
     std::size_t next = 0;
     int frame = 0;
