@@ -13,7 +13,6 @@ struct PanelKeyOf {
     PanelKey panelKey;
 };
 
-// Index order of PanelPlay::held.
 constexpr PanelKeyOf panelKeys[] = {
     {keyTab, PanelKey::close},    {keyEscape, PanelKey::close}, {keyUp, PanelKey::up},
     {keyDown, PanelKey::down},    {keyLeft, PanelKey::left},    {keyRight, PanelKey::right},
@@ -22,17 +21,14 @@ constexpr PanelKeyOf panelKeys[] = {
 
 } // namespace
 
-PanelPlay::PanelPlay() : copy(std::make_unique<GameState>()) {
-    static_assert(std::size(panelKeys) == std::tuple_size_v<decltype(held)>);
-}
+PanelPlay::PanelPlay() : copy(std::make_unique<GameState>()) {}
 
 bool PanelPlay::step(GameState& state, Settings& settings) {
     const bool wasOpen = panel.open;
-    for (std::size_t i = 0; i < std::size(panelKeys); ++i) {
-        const int key = panelKeys[i].key;
-        const bool pressed = state.keys[key] && !held[i];
-        held[i] = state.keys[key];
-        if (!pressed) {
+    for (const PanelKeyOf& k : panelKeys) {
+        const int key = k.key;
+        // Presses since the last pass, taps and quick repeats included.
+        if (!state.keyBook.pressedThisFrame[static_cast<std::size_t>(key)]) {
             continue;
         }
         if (!panel.open) {
@@ -42,7 +38,7 @@ bool PanelPlay::step(GameState& state, Settings& settings) {
         if (key == keyEscape) {
             state.keys[keyEscape] = false; // answered here: the game does not see it
         }
-        addChanges(pressPanelKey(panel, settings, panelKeys[i].panelKey));
+        addChanges(pressPanelKey(panel, settings, k.panelKey));
     }
     holding = panel.open || wasOpen;
     return holding;

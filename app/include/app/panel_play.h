@@ -43,7 +43,6 @@ private:
     OptionsPanel panel;
     bool holding = false;
     OptionSet changes;
-    std::array<bool, 7> held{}; // the panel's keys as the last step saw them
     std::array<PanelValue, panelRowCount> values{};
     std::array<PanelLine, panelRowCount> lines{};
     std::unique_ptr<GameState> copy;
