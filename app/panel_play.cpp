@@ -14,8 +14,8 @@ struct PanelKeyOf {
 };
 
 constexpr PanelKeyOf panelKeys[] = {
-    {keyTab, PanelKey::close},    {keyEscape, PanelKey::close}, {keyUp, PanelKey::up},
-    {keyDown, PanelKey::down},    {keyLeft, PanelKey::left},    {keyRight, PanelKey::right},
+    {keyTab, PanelKey::close},   {keyEscape, PanelKey::close}, {keyUp, PanelKey::up},
+    {keyDown, PanelKey::down},   {keyLeft, PanelKey::left},    {keyRight, PanelKey::right},
     {keyEnter, PanelKey::enter},
 };
 
@@ -33,6 +33,9 @@ bool PanelPlay::step(GameState& state, Settings& settings) {
         }
         if (!panel.open) {
             panel.open = key == keyTab;
+            if (panel.open) {
+                break; // what else was pressed with it was meant for the game
+            }
             continue;
         }
         if (key == keyEscape) {

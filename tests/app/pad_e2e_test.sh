@@ -112,6 +112,11 @@ still_running || fail "the game ended or left its window under the pad's control
 for button in "${every_button[@]}"; do pad up "$button"; done
 for axis in "${every_axis[@]}"; do pad axis "$axis" 0; done
 sleep 0.3
+# Guide was among them and opened the options panel; another press closes it.
+pad down guide
+sleep 0.3
+pad up guide
+sleep 0.3
 pad unplug
 sleep 0.5
 still_running || fail "the game ended when the pad was unplugged"

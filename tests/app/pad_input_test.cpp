@@ -72,7 +72,8 @@ constexpr ControlCase controlCases[] = {
     {"Start", Touch::button, SDL_CONTROLLER_BUTTON_START, 1, 'D'},
     {"right stick click", Touch::button, SDL_CONTROLLER_BUTTON_RIGHTSTICK, 1, 'M'},
     {"left stick click", Touch::button, SDL_CONTROLLER_BUTTON_LEFTSTICK, 1, 'T'},
-    {"Guide does nothing", Touch::button, SDL_CONTROLLER_BUTTON_GUIDE, 1, noEntry},
+    {"Guide holds Tab, the options panel's key", Touch::button, SDL_CONTROLLER_BUTTON_GUIDE, 1,
+     keyTab},
     {"Misc does nothing", Touch::button, SDL_CONTROLLER_BUTTON_MISC1, 1, noEntry},
     {"paddle does nothing", Touch::button, SDL_CONTROLLER_BUTTON_PADDLE1, 1, noEntry},
     {"touchpad does nothing", Touch::button, SDL_CONTROLLER_BUTTON_TOUCHPAD, 1, noEntry},
@@ -107,7 +108,12 @@ TEST_F(PadInput, EveryControlPressesItsOwnKeyAndReleasesIt) {
             EXPECT_EQ(heldCount(), 1);
         }
         touch(pad, c.touch, c.control, 0.0);
-        drainEvents();
+        // SDL holds back a Guide release that comes within a quarter second of its press and
+        // sends it later, so the release is waited for.
+        const Uint32 start = SDL_GetTicks();
+        do {
+            drainEvents();
+        } while (heldCount() != 0 && SDL_GetTicks() - start < 5000);
         EXPECT_EQ(heldCount(), 0);
     }
 }
