@@ -90,7 +90,8 @@ public:
         return holds;
     }
     void showHeldPicture(GameState& state) override {
-        runFrame(loop.panel.heldCopy(state), &scene, *this);
+        clearPlayEvents(state.events); // the last frame's are answered by now
+        drawStill(state, &scene);
         {
             ScreenText text(windowTextures());
             drawOptionsPanel(text, loop.panel.text(loop.settings));

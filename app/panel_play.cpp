@@ -21,8 +21,6 @@ constexpr PanelKeyOf panelKeys[] = {
 
 } // namespace
 
-PanelPlay::PanelPlay() : copy(std::make_unique<GameState>()) {}
-
 bool PanelPlay::step(GameState& state, Settings& settings) {
     const bool wasOpen = panel.open;
     for (const PanelKeyOf& k : panelKeys) {
@@ -77,11 +75,6 @@ PanelText PanelPlay::text(const Settings& settings) {
     }
     const PanelWords& words = panelWords(settings.language);
     return {words.title, words.laterNote, words.hint, lines, panel.row};
-}
-
-GameState& PanelPlay::heldCopy(const GameState& state) {
-    *copy = state;
-    return *copy;
 }
 
 void applyPanelChanges(const Settings& settings, RenderOptions& options, GameState& state) {

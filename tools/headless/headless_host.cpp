@@ -87,7 +87,8 @@ void HeadlessHost::showHeldPicture(GameState& state) {
     if (options.logicOnly) {
         return;
     }
-    runFrame(panel.heldCopy(state), &scene, *this);
+    clearPlayEvents(state.events); // the last frame's are answered by now
+    drawStill(state, &scene);
     {
         ScreenText text(textures);
         drawOptionsPanel(text, panel.text(settings));

@@ -12,14 +12,11 @@
 #include "render/render_options.h"
 
 #include <array>
-#include <memory>
 
 namespace zelvo {
 
 class PanelPlay {
 public:
-    PanelPlay();
-
     // Called once a pass, before the game would play: opens, moves, changes and closes by the
     // keys pressed since the last pass. True while the pass is to hold play, which includes the
     // pass that closes the panel, so that its Escape does not quit.
@@ -34,9 +31,6 @@ public:
     // The panel's lines for the drawing, in the settings' language.
     PanelText text(const Settings& settings);
 
-    // A copy of the game to draw the held picture from: the real record never advances.
-    GameState& heldCopy(const GameState& state);
-
 private:
     void addChanges(OptionSet changed);
 
@@ -45,7 +39,6 @@ private:
     OptionSet changes;
     std::array<PanelValue, panelRowCount> values{};
     std::array<PanelLine, panelRowCount> lines{};
-    std::unique_ptr<GameState> copy;
 };
 
 // What a change does in play at once: the frame's options and the record's key repeat. Full
