@@ -3,6 +3,7 @@
 #include "assets/mesh_lists.h"
 #include "render/board_shapes.h"
 #include "render/closed_meshes.h"
+#include "render/landing_guide.h"
 
 #include <GL/gl.h>
 
@@ -113,7 +114,10 @@ void emit(const BoardDraw& draw) {
 }
 
 // Every quad of the board faces up for the lights; a tilted cube's normal tilts with it.
-void beginGroup(const BoardDraw& draw) {
+void beginGroup(const BoardDraw& draw, bool tintRings) {
+    if (tintRings && draw.shape == BoardShape::TiltedCube) {
+        tintRingBlocks(true);
+    }
     if (draw.shape == BoardShape::TargetPost) {
         beginClosedMeshes();
         return;
@@ -123,11 +127,14 @@ void beginGroup(const BoardDraw& draw) {
     glNormal3f(normal.x, normal.y, normal.z);
 }
 
-void endGroup(const BoardDraw& draw) {
+void endGroup(const BoardDraw& draw, bool tintRings) {
     if (draw.shape == BoardShape::TargetPost) {
         endClosedMeshes();
     } else {
         glEnd();
+    }
+    if (tintRings && draw.shape == BoardShape::TiltedCube) {
+        tintRingBlocks(false);
     }
 }
 
@@ -169,7 +176,7 @@ void addBoardDraw(BoardBatches& batches, CellIndex c, BoardDraw draw) {
     batches.draws[batches.count++] = draw;
 }
 
-void recordBoardBatches(BoardBatches& batches) {
+void recordBoardBatches(BoardBatches& batches, bool tintRings) {
     const std::span<std::uint64_t> order(batches.order.data(), batches.count);
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = sortKey(batches.draws[i], i);
@@ -180,18 +187,18 @@ void recordBoardBatches(BoardBatches& batches) {
         const BoardDraw& draw = batches.draws[key & indexMask];
         if (group == nullptr || !sameGroup(*group, draw)) {
             if (group != nullptr) {
-                endGroup(*group);
+                endGroup(*group, tintRings);
             }
             if (group == nullptr || group->texture != draw.texture) {
                 glBindTexture(GL_TEXTURE_2D, draw.texture);
             }
-            beginGroup(draw);
+            beginGroup(draw, tintRings);
             group = &draw;
         }
         emit(draw);
     }
     if (group != nullptr) {
-        endGroup(*group);
+        endGroup(*group, tintRings);
     }
 }
 

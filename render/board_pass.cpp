@@ -87,6 +87,8 @@ void keepBoardCell(BoardBatches& batches, const GameState& state, const ContextR
     keepCell(batches, state, textures, row, column, c);
 }
 
-void drawKeptCells(BoardBatches& batches) { recordBoardBatches(batches); }
+void drawKeptCells(BoardBatches& batches, bool tintRings) {
+    recordBoardBatches(batches, tintRings);
+}
 
 } // namespace zelvo

@@ -52,9 +52,8 @@ void SceneDrawing::beginCells(const GameState&) { beginBoardCells(batches); }
 
 // The guide goes over the finished board, before the panel and the flash, which cover it.
 void SceneDrawing::endCells(const GameState& state) {
-    drawKeptCells(batches);
+    drawKeptCells(batches, options.guide); // ring blocks tinted with the guide
     if (options.guide) {
-        tintRingBlocks(state);
         drawLandingGuide(state);
     }
 }

@@ -1,7 +1,6 @@
 #include "render/landing_guide.h"
 
 #include "render/board_pass.h"
-#include "render/board_shapes.h"
 
 #include <GL/gl.h>
 
@@ -13,8 +12,6 @@ namespace zelvo {
 namespace {
 
 constexpr float tileTop = 0.1f; // the floor tile's height above the slab
-constexpr std::uint8_t ringTintAlpha = 110;
-constexpr GuideColour ringTint{255, 200, 40};
 
 // Line and point sizes in pixels grow with the view, so the guide reads alike at every size.
 struct GuideSizes {
@@ -100,30 +97,19 @@ void drawLandingGuide(const GameState& state) {
     endPlainColour();
 }
 
-// The tint goes over the very faces the board drew, so it passes the depth test exactly there.
-void tintRingBlocks(const GameState& state) {
-    beginPlainColour();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
-    glColor4ub(ringTint.r, ringTint.g, ringTint.b, ringTintAlpha);
-    glBegin(GL_QUADS);
-    for (CellIndex c = 1; c <= boardCells; ++c) {
-        if (state.board.landedLayer[c] != RingBlock) {
-            continue;
-        }
-        const CellCorner at = cornerOf(c);
-        for (const Quad& quad : tiltedCubeFaces) {
-            for (const QuadCorner& corner : quad) {
-                glVertex3f(at.x + corner.x, 0.0f + corner.y, at.z + corner.z);
-            }
-        }
-    }
-    glEnd();
-    glDepthMask(GL_TRUE);
-    glBlendFunc(GL_ONE, GL_ZERO);
-    glDisable(GL_BLEND);
-    endPlainColour();
+// The ring blocks' picture with a golden light added to it: the picture stays, and it costs no
+// pixel more than drawing them plain.
+void tintRingBlocks(bool on) {
+    constexpr GLint addedTexture = 0x0104; // GL_ADD as a texture function, OpenGL 1.3
+    constexpr GLfloat none[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+    constexpr GLfloat tintDiffuse[4] = {0.12f, 0.08f, 0.0f, 1.0f};
+    constexpr GLfloat tintEmission[4] = {0.25f, 0.18f, 0.0f, 1.0f};
+    constexpr GLfloat plainAmbient[4] = {0.2f, 0.2f, 0.2f, 1.0f}; // OpenGL's own defaults
+    constexpr GLfloat plainDiffuse[4] = {0.8f, 0.8f, 0.8f, 1.0f};
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, on ? addedTexture : GL_MODULATE);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, on ? none : plainAmbient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, on ? tintDiffuse : plainDiffuse);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_EMISSION, on ? tintEmission : none);
 }
 
 } // namespace zelvo

@@ -57,7 +57,8 @@ void addBoardDraw(BoardBatches& batches, CellIndex c, BoardDraw draw);
 
 // Draws every kept draw under the current matrix in rounds, one bind per picture in each shape
 // of a round. The posts cull their back faces; culling is off again afterwards. Leaves the
-// matrix as it found it.
-void recordBoardBatches(BoardBatches& batches);
+// matrix as it found it. With tintRings the tilted cubes (the landed ring blocks) are lit in the
+// guide's tint.
+void recordBoardBatches(BoardBatches& batches, bool tintRings = false);
 
 } // namespace zelvo

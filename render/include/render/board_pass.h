@@ -28,7 +28,7 @@ void keepBoardCell(BoardBatches& batches, const GameState& state, const ContextR
                    int row, int column, CellIndex c);
 
 // Once every cell is kept: draws them all, grouped by picture in rounds (board_batches.h).
-// Leaves the model-view matrix as it found it.
-void drawKeptCells(BoardBatches& batches);
+// Leaves the model-view matrix as it found it. With tintRings the ring blocks are tinted.
+void drawKeptCells(BoardBatches& batches, bool tintRings = false);
 
 } // namespace zelvo

@@ -22,7 +22,7 @@ constexpr GuideColour guideRim{0, 0, 0};
 // falls or the block is on the hidden entry.
 void drawLandingGuide(const GameState& state);
 
-// Under the board's matrix, once the board is drawn: every landed ring block tinted.
-void tintRingBlocks(const GameState& state);
+// Around the drawing of the landed ring blocks: on, they are lit in a tint; off, as designed.
+void tintRingBlocks(bool on);
 
 } // namespace zelvo
