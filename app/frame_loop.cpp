@@ -26,14 +26,19 @@ namespace {
 // bounds how long a missed wake-up could keep it asleep.
 constexpr int pausedWaitMilliseconds = 250;
 
-// False when the new window could not be made; the game then ends.
+WindowChoices windowChoicesFrom(const Settings& settings) {
+    return {settings.fullscreen == FullscreenKind::desktop, settings.smoothEdges};
+}
+
+// False when the new window could not be made; the game then ends. The window is made as the
+// settings say now, so a change of the full-screen kind or of smooth edges applies here.
 bool toggleFullscreen(FrameLoop& loop) {
     GameState& state = *loop.state;
     state.keys[keyF1] = false;
     closeWindow(state);
     const bool fullscreen = !state.isFullscreen;
     if (!openWindow(state, *loop.host, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
-                    fullscreen)) {
+                    fullscreen, windowChoicesFrom(loop.settings))) {
         return false;
     }
     startPacing(loop.pacer);
@@ -141,8 +146,8 @@ private:
 
 } // namespace
 
-bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options,
-               PlatformHost& host) {
+bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options, PlatformHost& host,
+               const WindowChoices& choices) {
     loop = FrameLoop{};
     loop.state = &state;
     loop.host = &host;
@@ -152,8 +157,8 @@ bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options,
         return false;
     }
     const ScreenSize screen = screenSize();
-    if (!openWindow(state, *loop.host, startTitle, screen.width, screen.height, colourBits,
-                    false)) {
+    if (!openWindow(state, *loop.host, startTitle, screen.width, screen.height, colourBits, false,
+                    choices)) {
         loop.ended = true;
         return false;
     }
@@ -191,7 +196,8 @@ int runGame(GameState& state) {
     quietPulseAudioMessages();
     FrameLoop loop;
     const Settings settings = loop.store.load();
-    if (!startGame(loop, state, renderOptionsFrom(settings))) {
+    if (!startGame(loop, state, renderOptionsFrom(settings), desktopHost(),
+                   windowChoicesFrom(settings))) {
         return endGame(loop);
     }
     loop.settings = settings;

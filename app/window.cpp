@@ -31,7 +31,7 @@ bool failOpen(GameState& state, const char* text) {
     return false;
 }
 
-void requestContext(int bits) {
+void requestContext(int bits, int samples) {
     // 16 colour bits are 5-6-5; a deeper display gives at least as much.
     const int greenBits = bits >= 16 ? 6 : 5;
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 5);
@@ -40,6 +40,26 @@ void requestContext(int bits) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// The window's visual is chosen when it is made, so a sample count the display does not offer
+// fails here; smooth edges then take fewer samples, or none, without a word.
+SDL_Window* createWindow(const char* title, ScreenSize size, Uint32 flags, int bits,
+                         bool smoothEdges) {
+    constexpr int sampleCounts[] = {4, 2, 0};
+    for (int samples : sampleCounts) {
+        if (samples > 0 && !smoothEdges) {
+            continue;
+        }
+        requestContext(bits, samples);
+        SDL_Window* window = SDL_CreateWindow(title, 0, 0, size.width, size.height, flags);
+        if (window != nullptr) {
+            return window;
+        }
+    }
+    return nullptr;
 }
 
 // The display mode for fullscreen play: only an exact width x height counts, since the game's
@@ -134,11 +154,12 @@ ScreenSize screenSize() {
 }
 
 bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
-                int bits, bool fullscreen) {
+                int bits, bool fullscreen, const WindowChoices& choices) {
     handles.host = &host;
     state.isFullscreen = fullscreen;
+    const bool desktopSized = fullscreen && choices.desktopFullscreen;
     SDL_DisplayMode mode{};
-    if (state.isFullscreen && !findFullscreenMode(width, height, bits, mode)) {
+    if (state.isFullscreen && !desktopSized && !findFullscreenMode(width, height, bits, mode)) {
         if (!host.askYesNo("Kovu GL", "The Requested Fullscreen Mode Is Not Supported By\n"
                                       "Your Video Card. Use Windowed Mode Instead?")) {
             host.showErrorBox(startupCaption, "Program Will Now Close.");
@@ -146,17 +167,21 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
         }
         state.isFullscreen = false;
     }
-    requestContext(bits);
-    const ScreenSize screen = state.isFullscreen ? ScreenSize{width, height} : screenSize();
+    const ScreenSize screen =
+        state.isFullscreen && !desktopSized ? ScreenSize{width, height} : screenSize();
+    const Uint32 fullscreenFlag = desktopSized         ? SDL_WINDOW_FULLSCREEN_DESKTOP
+                                  : state.isFullscreen ? SDL_WINDOW_FULLSCREEN
+                                                       : 0;
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         SDL_WINDOW_HIDDEN | (state.isFullscreen ? SDL_WINDOW_FULLSCREEN : 0);
-    handles.window = SDL_CreateWindow(title, 0, 0, screen.width, screen.height, flags);
+                         SDL_WINDOW_HIDDEN | fullscreenFlag;
+    handles.window = createWindow(title, screen, flags, bits, choices.smoothEdges);
     if (handles.window == nullptr) {
         return failOpen(state, windowFailureText());
     }
     handles.windowId = SDL_GetWindowID(handles.window);
     endGameWhenDisplayGoes(handles.window);
-    if (state.isFullscreen && SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
+    if (state.isFullscreen && !desktopSized &&
+        SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
         return failOpen(state, "Window Creation Error.");
     }
     handles.context = SDL_GL_CreateContext(handles.window);

@@ -195,3 +195,87 @@ TEST_F(WindowEvents, LosingFocusLetsGoOfWhatPadsHoldAndMinimisingSilencesThem) {
 
 } // namespace
 } // namespace zelvo::window_test
+
+namespace zelvo::window_test {
+namespace {
+
+// Answers no question and shows no box: a window made here must need neither.
+class QuietHost final : public PlatformHost {
+public:
+    int questions = 0;
+    int errors = 0;
+    PointerPosition pointerPosition() override { return {0, 0}; }
+    void showErrorBox(const char*, const char*) override { ++errors; }
+    bool askYesNo(const char*, const char*) override {
+        ++questions;
+        return false;
+    }
+    void setBoxOwner(SDL_Window*) override {}
+};
+
+// Makes the window a case asks for in place of the suite's one, which it puts back when done.
+class ChosenWindow {
+public:
+    QuietHost host;
+    bool open(bool fullscreen, const WindowChoices& choices) {
+        closeWindow(state);
+        return openWindow(state, host, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
+                          fullscreen, choices);
+    }
+    ~ChosenWindow() {
+        closeWindow(state);
+        EXPECT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
+    }
+};
+
+// The private screen is 800x600 and has no 640x480 mode: the classic full screen would have to
+// ask; the desktop's kind takes the screen as it is, borderless, and changes no mode.
+TEST_F(WindowEvents, DesktopFullscreenTakesTheDesktopsSizeAndKeepsItsMode) {
+    ChosenWindow window;
+    const QuietHost& host = window.host;
+    ASSERT_TRUE(window.open(true, {.desktopFullscreen = true}));
+    EXPECT_EQ(host.questions, 0);
+    EXPECT_EQ(host.errors, 0);
+    EXPECT_TRUE(state.isFullscreen);
+    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
+    EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP, Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    EXPECT_EQ(width, 800);
+    EXPECT_EQ(height, 600);
+    SDL_DisplayMode mode{};
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &mode), 0);
+    EXPECT_EQ(mode.w, 800);
+    EXPECT_EQ(mode.h, 600);
+}
+
+// Without the mode the classic kind asks, as the game always has; answered No it ends.
+TEST_F(WindowEvents, ClassicFullscreenStillAsksForTheMissingMode) {
+    ChosenWindow window;
+    EXPECT_FALSE(window.open(true, {}));
+    EXPECT_EQ(window.host.questions, 1);
+}
+
+// 4 samples where the display offers them, else 2, else none; the window opens either way and
+// the context has what the window was made with.
+TEST_F(WindowEvents, SmoothEdgesTakeTheSamplesOfferedAndNoneWhenOff) {
+    ChosenWindow window;
+    for (const bool smooth : {true, false}) {
+        ASSERT_TRUE(window.open(false, {.smoothEdges = smooth})) << "smooth edges " << smooth;
+        EXPECT_EQ(window.host.errors, 0);
+        GLint samples = -1;
+        glGetIntegerv(0x80A9 /* GL_SAMPLES */, &samples);
+        int asked = -1;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &asked);
+        std::printf("smooth edges %s: %d samples\n", smooth ? "on" : "off", samples);
+        EXPECT_TRUE(samples == 0 || samples == 2 || samples == 4) << samples;
+        EXPECT_EQ(asked, samples);
+        if (!smooth) {
+            EXPECT_EQ(samples, 0);
+        }
+    }
+}
+
+} // namespace
+} // namespace zelvo::window_test

@@ -7,6 +7,7 @@
 #include "app/frame_pacer.h"
 #include "app/panel_play.h"
 #include "app/settings.h"
+#include "app/window.h"
 
 #include "game/game_state.h"
 #include "render/render_options.h"
@@ -31,7 +32,7 @@ struct FrameLoop {
 
 // Opens the first window at the screen's size. False when it could not (already reported).
 bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options = {},
-               PlatformHost& host = desktopHost());
+               PlatformHost& host = desktopHost(), const WindowChoices& choices = {});
 
 // One pass: drains the events, draws and paces one frame while the window is not minimised
 // (waits for events while it is), then handles F1. False once the game has ended.

@@ -27,12 +27,19 @@ bool startVideo(PlatformHost& host);
 
 ScreenSize screenSize();
 
+// What the player chose of how windows are made; each needs a new context to change.
+struct WindowChoices {
+    bool desktopFullscreen = false; // fullscreen is a borderless window at the desktop's size
+    bool smoothEdges = false;       // multisampled: 4 samples where offered, else 2, else none
+};
+
 // Opens the window titled `title`, makes its context current and prepares the scene. In
 // fullscreen the display runs at width x height; where the display cannot, the player is asked
-// whether to play windowed. Questions, failures and the scene's needs go to host, also when the
-// window closes. False after a failure that has been reported and cleaned up.
+// whether to play windowed. With desktopFullscreen, fullscreen keeps the desktop's own mode and
+// size instead. Questions, failures and the scene's needs go to host, also when the window
+// closes. False after a failure that has been reported and cleaned up.
 bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
-                int bits, bool fullscreen);
+                int bits, bool fullscreen, const WindowChoices& choices = {});
 
 // Releases context and window and gives the desktop its mode back. Never stops early.
 void closeWindow(GameState& state);
