@@ -120,7 +120,8 @@ TEST_F(SoundLimitsTest, AFlacThatDoesNotSayItsLengthIsRefused) {
     EXPECT_TRUE(bank.clip(SoundId::ambientLoop).empty());
 }
 
-// The limits cut at the cap and not below it: files that fill it exactly still play.
+// The limits cut at the cap and not below it: files that fill it exactly still play, and so do
+// loops at other rates, whose end is read first.
 TEST_F(SoundLimitsTest, FilesAtTheCapStillPlay) {
     struct Case {
         const char* name;
@@ -135,6 +136,8 @@ TEST_F(SoundLimitsTest, FilesAtTheCapStillPlay) {
         {"land_single.flac", flac, 8, 192000, 0.5, SoundId::singleLanded, 24000},
         {"land_single.ogg", vorbis, 1, 48000, 8.0, SoundId::singleLanded, 384000},
         {"ambient_loop.flac", flac, 8, 96000, 22.5, SoundId::ambientLoop, 1080000},
+        {"ambient_loop.ogg", vorbis, 2, 44100, 2.0, SoundId::ambientLoop, 96000},
+        {"ambient_loop.flac", flac, 1, 22050, 3.0, SoundId::ambientLoop, 144000},
     };
     for (const Case& c : cases) {
         const std::string path = write(c.name, c.format, c.channels, c.rate, c.seconds);
