@@ -4,6 +4,7 @@
 #include "window_events_fixture.h"
 
 #include "game/key_codes.h"
+#include "tools/offscreen/offscreen_context.h"
 
 #include <GL/gl.h>
 // After the test framework: it brings the X headers and their macros.
@@ -134,6 +135,9 @@ TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
     glGetIntegerv(GL_BLUE_BITS, &blue);
     EXPECT_EQ(doubleBuffered, 1);
     EXPECT_GE(depthBits, 16);
+    // The headless runner and the reference frames draw with the window's depth.
+    EXPECT_EQ(depthBits, offscreenDepthBits);
+
     EXPECT_GE(red + green + blue, 16);
     EXPECT_FALSE(SDL_IsScreenSaverEnabled());
 }

@@ -109,6 +109,7 @@ FallSeen playTheFall(bool guide) {
             seen.cells.push_back(drawn.pieceCell);
         }
         const Pixel p = cellCentreOnScreen(drawn, drawn.pieceCell);
+        finishOffscreenFrame(offscreen); // the runner reads the pixels back only for screenshots
         const bool shows = isGuideCore(offscreenPixel(offscreen, p.x, p.y));
         seen.guideFrames += shows ? 1 : 0;
         EXPECT_EQ(shows, guide) << "frame " << frame << ", cell " << drawn.pieceCell;

@@ -5,8 +5,8 @@
 //   ZELVO_BLESS_FRAMES=1 build/release/tests/render/reference_frames_tests
 // The frames of a failing scene are written next to the test program for a look.
 #include "assets/scene_init.h"
-#include "game/game_state.h"
 #include "frame_compare.h"
+#include "game/game_state.h"
 #include "reference_scenes.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
@@ -69,8 +69,9 @@ TEST_P(ReferenceFrames, FrameMatchesItsReference) {
     ASSERT_EQ(reference.width, drawn.width);
     ASSERT_EQ(reference.height, drawn.height);
     const Difference d = compare(reference, drawn);
-    std::printf("%s: %.3f %% of the pixels changed beyond rounding, %.3f %% at all\n", scene.name,
-                d.changedShare() * 100, d.anyChangeShare() * 100);
+    std::printf("%s: %ld pixels (%.3f %%) changed beyond rounding, %ld (%.3f %%) at all\n",
+                scene.name, d.changed, d.changedShare() * 100, d.anyChange,
+                d.anyChangeShare() * 100);
     EXPECT_LE(d.changedShare(), allowedShare)
         << "pixels changed beyond rounding: " << d.changedShare() * 100 << " %, changed at all "
         << d.anyChangeShare() * 100 << " %, largest step " << d.largestStep << "; drawn frame in "

@@ -100,7 +100,7 @@ void HeadlessHost::present() {
     if (options.logicOnly) {
         return;
     }
-    finishOffscreenFrame(offscreen);
+    waitForOffscreenFrame(offscreen); // the pixels are read back only for a screenshot
     writeShots();
 }
 
@@ -113,6 +113,7 @@ void HeadlessHost::writeShots() {
             continue;
         }
         if (!converted) {
+            finishOffscreenFrame(offscreen);
             for (std::size_t i = 0; i < offscreen.rgba.size() / 4; ++i) {
                 for (std::size_t k = 0; k < 3; ++k) {
                     rgb[3 * i + k] = offscreen.rgba[4 * i + k];
