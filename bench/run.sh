@@ -103,15 +103,15 @@ else
 fi
 
 # Peak memory and start with the worst sound files a player's sound folder can hold, each as the
-# loop, beside the shipped sounds and no sounds (the floors): 60 frames of the headless runner,
-# which loads the sound folder as the game does, in folders without pictures.
-sound_run() { # FOLDER: "peak MiB, wall s" of 60 frames with their sound
+# loop, beside the shipped sounds and no sounds (the floors): 60 frames of the headless runner's
+# logic, which loads the sound folder as the game does, so the time is mostly the loading.
+sound_run() { # FOLDER: "peak MiB in wall s" of 60 frames with their sound
   (cd "$1" && python3 -c 'import resource, subprocess, sys, time
 start = time.monotonic()
 subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 print("%.0f MiB in %.2f s" % (resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss / 1024,
                               time.monotonic() - start))' \
-    "$build/tools/headless/zelvo3d-headless" --frames 60 --audio "$1/mix.wav")
+    "$build/tools/headless/zelvo3d-headless" --frames 60 --logic-only --audio "$1/mix.wav")
 }
 if command -v python3 >/dev/null; then
   mkdir -p "$out/sounds/none" "$out/sounds/shipped"
@@ -174,7 +174,7 @@ row "window at 1280x720 under Xvfb, busy loops on all cores but $pair" "$(fps_cp
 row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
 row "peak memory, largest pictures / no pictures / shipped art (60 frames, headless runner)" "$(cat "$out/pictures.txt")" "bash bench/run.sh (zelvo3d-headless --frames 60 in three picture folders)"
-row "peak memory and time of 60 frames with the worst sound files as the loop: no sounds / shipped (floors) / 8 ch 384 kHz FLAC bomb / 8 ch 192 kHz Ogg bomb / 90 s 96 kHz FLAC / 180 s 48 kHz float WAV" "$(cat "$out/sounds.txt")" "bash bench/run.sh (bench_worst_sounds, then zelvo3d-headless --frames 60 --audio)"
+row "peak memory and time of 60 frames of logic with the worst sound files as the loop: no sounds / shipped (floors) / 8 ch 384 kHz FLAC bomb / 8 ch 192 kHz Ogg bomb / 90 s 96 kHz FLAC / 180 s 48 kHz float WAV" "$(cat "$out/sounds.txt")" "bash bench/run.sh (bench_worst_sounds, then zelvo3d-headless --frames 60 --logic-only --audio)"
 row "peak memory of the scene benchmark (five contexts, both mesh sets)" "$(get "$out/scene.txt" 'select(.figure == "peak_memory") | "\(.mib) MiB"')" "build/bench/bench/bench_scene"
 row "triangles in the six meshes, shipped / 4x finer" "$(get "$out/meshes.txt" 'select(.figure == "triangles" and .mesh == "all six") | "\(.shipped) / \(.finer)"')" "build/bench/bench/bench_meshes"
 row "mesh list compile, shipped" "$(get "$out/meshes.txt" 'select(.figure == "list_compile") | "\(.shipped_ms) ms"')" "build/bench/bench/bench_meshes"
