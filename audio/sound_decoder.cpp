@@ -150,14 +150,13 @@ private:
     std::vector<float> block;
 };
 
-bool readSameRate(BlockReader& reader, sf_count_t frames, int channels,
+void readSameRate(BlockReader& reader, sf_count_t frames, int channels,
                   std::vector<float>& samples) {
     samples.reserve(static_cast<std::size_t>(frames * channels));
     reader.readInto(frames, [&](const float* block, sf_count_t n) {
         samples.insert(samples.end(), block, block + n * channels);
         return true;
     });
-    return true;
 }
 
 bool convertOnce(BlockReader& reader, sf_count_t frames, int channels, int rate,
@@ -193,7 +192,7 @@ bool convertLoop(SNDFILE* file, BlockReader& reader, sf_count_t frames, int chan
     std::vector<float> head;
     head.reserve(static_cast<std::size_t>(margin * channels));
     const auto feed = [&](const float* block, sf_count_t n) {
-        const auto room = static_cast<sf_count_t>(head.capacity() - head.size()) / channels;
+        const sf_count_t room = margin - static_cast<sf_count_t>(head.size()) / channels;
         head.insert(head.end(), block, block + std::min(room, n) * channels);
         return stream.feed(block, n, false, why);
     };
@@ -238,7 +237,8 @@ bool decodeOpened(SNDFILE* file, const SF_INFO& info, const SoundShape& shape,
     }
     BlockReader reader(file, info.channels, shape.channels);
     if (info.samplerate == mixRate) {
-        return readSameRate(reader, info.frames, shape.channels, samples);
+        readSameRate(reader, info.frames, shape.channels, samples);
+        return true;
     }
     if (shape.loops) {
         return convertLoop(file, reader, info.frames, shape.channels, info.samplerate, samples,
