@@ -35,7 +35,8 @@ struct GameAudio {
     SoundClip loop;
     std::thread loopLoader;
     std::atomic<bool> loopLoaded{false};
-    bool loopTaken = false; // the audio thread's own
+    std::atomic<bool> stopLoading{false}; // the game ends: a quit never waits for the loop
+    bool loopTaken = false;               // the audio thread's own
 };
 
 // Made once, at start, and kept for the run; the audio thread reads it until the device closes.
@@ -76,7 +77,7 @@ bool openDevice(GameAudio& a) {
 // Its one line, if any, goes out whole, so it never mixes with a line of the game's thread.
 void loadLoop(GameAudio& a) {
     std::ostringstream err;
-    loadSoundLoop(soundFolder, a.loop, err);
+    loadSoundLoop(soundFolder, a.loop, err, &a.stopLoading);
     std::cerr << err.str() << std::flush;
     a.loopLoaded.store(true, std::memory_order_release);
 }
@@ -147,6 +148,7 @@ void stopSound() {
         return;
     }
     SDL_CloseAudioDevice(audio->device); // waits for the audio thread to leave the mixer
+    audio->stopLoading.store(true);
     audio->loopLoader.join();
     audio.reset();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -52,7 +52,7 @@ std::string findSound(const std::string& folder, const char* name) {
 } // namespace
 
 void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& clip,
-                   std::ostream& err) {
+                   std::ostream& err, const std::atomic<bool>* stop) {
     clip = SoundClip{};
     int fd = -1;
     std::string why;
@@ -61,9 +61,9 @@ void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& 
         return;
     }
     if (presence == Presence::present) {
-        const bool decoded = decodeSoundFile(fd, shape, clip, why);
+        const bool decoded = decodeSoundFile(fd, shape, clip, why, stop);
         close(fd);
-        if (decoded) {
+        if (decoded || (stop != nullptr && stop->load())) {
             return;
         }
     }
@@ -79,9 +79,10 @@ void loadSoundEffects(const std::string& folder, SoundBank& bank, std::ostream& 
     }
 }
 
-void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err) {
+void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err,
+                   const std::atomic<bool>* stop) {
     const auto index = static_cast<std::size_t>(SoundId::ambientLoop);
-    loadSoundFile(findSound(folder, soundFileNames[index]), loopShape, loop, err);
+    loadSoundFile(findSound(folder, soundFileNames[index]), loopShape, loop, err, stop);
 }
 
 void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err) {

@@ -97,8 +97,8 @@ float tame(float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0
 // floating-point files can hold anything, infinities and NaN included.
 class BlockReader {
 public:
-    BlockReader(SNDFILE* file, int fileChannels, int shapeChannels)
-        : file(file), in(fileChannels), out(shapeChannels),
+    BlockReader(SNDFILE* file, int fileChannels, int shapeChannels, const std::atomic<bool>* stop)
+        : file(file), stop(stop), in(fileChannels), out(shapeChannels),
           raw(static_cast<std::size_t>(blockFrames * fileChannels)),
           block(static_cast<std::size_t>(blockFrames * shapeChannels)) {}
 
@@ -125,11 +125,14 @@ public:
     const float* samples() const { return block.data(); }
 
     // Reads up to frames frames, handing each block to use; the count read, or -1 when use
-    // fails.
+    // fails or the reading is stopped.
     template <typename Use>
     sf_count_t readInto(sf_count_t frames, Use use) {
         sf_count_t total = 0;
         while (total < frames) {
+            if (stop != nullptr && stop->load(std::memory_order_relaxed)) {
+                return -1;
+            }
             const sf_count_t n = next(frames - total);
             if (n == 0) {
                 break;
@@ -144,19 +147,20 @@ public:
 
 private:
     SNDFILE* file;
+    const std::atomic<bool>* stop; // set: the reading ends at the next block
     int in;
     int out;
     std::vector<float> raw;
     std::vector<float> block;
 };
 
-void readSameRate(BlockReader& reader, sf_count_t frames, int channels,
+bool readSameRate(BlockReader& reader, sf_count_t frames, int channels,
                   std::vector<float>& samples) {
     samples.reserve(static_cast<std::size_t>(frames * channels));
-    reader.readInto(frames, [&](const float* block, sf_count_t n) {
+    return reader.readInto(frames, [&](const float* block, sf_count_t n) {
         samples.insert(samples.end(), block, block + n * channels);
         return true;
-    });
+    }) >= 0;
 }
 
 bool convertOnce(BlockReader& reader, sf_count_t frames, int channels, int rate,
@@ -231,14 +235,13 @@ void rampEnds(std::vector<float>& mono) {
 }
 
 bool decodeOpened(SNDFILE* file, const SF_INFO& info, const SoundShape& shape,
-                  std::vector<float>& samples, std::string& why) {
+                  const std::atomic<bool>* stop, std::vector<float>& samples, std::string& why) {
     if (!checkHeader(info, shape, why)) {
         return false;
     }
-    BlockReader reader(file, info.channels, shape.channels);
+    BlockReader reader(file, info.channels, shape.channels, stop);
     if (info.samplerate == mixRate) {
-        readSameRate(reader, info.frames, shape.channels, samples);
-        return true;
+        return readSameRate(reader, info.frames, shape.channels, samples);
     }
     if (shape.loops) {
         return convertLoop(file, reader, info.frames, shape.channels, info.samplerate, samples,
@@ -265,15 +268,15 @@ bool finishClip(std::vector<float>& samples, const SoundShape& shape, SoundClip&
     return true;
 }
 
-bool decodeWith(SNDFILE* file, const SF_INFO& info, const SoundShape& shape, SoundClip& clip,
-                std::string& why) {
+bool decodeWith(SNDFILE* file, const SF_INFO& info, const SoundShape& shape,
+                const std::atomic<bool>* stop, SoundClip& clip, std::string& why) {
     clip = SoundClip{};
     if (file == nullptr) {
         why = "not a sound file that can be read";
         return false;
     }
     std::vector<float> samples;
-    const bool decoded = decodeOpened(file, info, shape, samples, why);
+    const bool decoded = decodeOpened(file, info, shape, stop, samples, why);
     sf_close(file);
     if (!decoded || !finishClip(samples, shape, clip, why)) {
         clip = SoundClip{};
@@ -289,13 +292,14 @@ bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, S
     MemoryFile memory{bytes, 0};
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&memoryIo, SFM_READ, &info, &memory);
-    return decodeWith(file, info, shape, clip, why);
+    return decodeWith(file, info, shape, nullptr, clip, why);
 }
 
-bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why) {
+bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why,
+                     const std::atomic<bool>* stop) {
     SF_INFO info{};
     SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    return decodeWith(file, info, shape, clip, why);
+    return decodeWith(file, info, shape, stop, clip, why);
 }
 
 } // namespace zelvo

@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -118,6 +119,17 @@ TEST_F(SoundLimitsTest, AFlacThatDoesNotSayItsLengthIsRefused) {
     const std::string said = loadBank(bank);
     EXPECT_NE(said.find("does not say how long it is"), std::string::npos) << said;
     EXPECT_TRUE(bank.clip(SoundId::ambientLoop).empty());
+}
+
+// The game ends while its loop still loads: the load stops at its next block, without a word.
+TEST_F(SoundLimitsTest, AStoppedLoadEndsEmptyAndSilent) {
+    const std::string path = write("ambient_loop.flac", flac, 2, 44100, 2.0);
+    const std::atomic<bool> stop{true};
+    SoundClip loop;
+    std::ostringstream err;
+    loadSoundLoop(folder.string(), loop, err, &stop);
+    EXPECT_TRUE(loop.empty());
+    EXPECT_EQ(err.str(), "");
 }
 
 // The limits cut at the cap and not below it: files that fill it exactly still play, and so do

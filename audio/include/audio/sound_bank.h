@@ -6,6 +6,7 @@
 #include "audio/sound_names.h"
 
 #include <array>
+#include <atomic>
 #include <ostream>
 #include <string>
 
@@ -18,9 +19,10 @@ struct SoundBank {
 };
 
 // Reads one sound file. A missing file leaves the clip empty and says nothing; a file that is
-// there but cannot be used leaves it empty with one line to err.
+// there but cannot be used leaves it empty with one line to err. Setting stop, from another
+// thread, ends the reading early, silently.
 void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& clip,
-                   std::ostream& err);
+                   std::ostream& err, const std::atomic<bool>* stop = nullptr);
 
 // Loads every sound from folder; what is missing or broken stays silent.
 void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err);
@@ -28,6 +30,7 @@ void loadSoundBank(const std::string& folder, SoundBank& bank, std::ostream& err
 // The same in two parts: the effects, quick to load, and the ambient loop, which can take a
 // second or two to convert and so may load while the game already plays.
 void loadSoundEffects(const std::string& folder, SoundBank& bank, std::ostream& err);
-void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err);
+void loadSoundLoop(const std::string& folder, SoundClip& loop, std::ostream& err,
+                   const std::atomic<bool>* stop = nullptr);
 
 } // namespace zelvo
