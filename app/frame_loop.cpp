@@ -191,11 +191,12 @@ int endGame(FrameLoop& loop) {
     return 0;
 }
 
-int runGame(GameState& state) {
+int runGame(GameState& state, const GameArguments& arguments) {
     takePadMappingFile();
     quietPulseAudioMessages();
     FrameLoop loop;
-    const Settings settings = loop.store.load();
+    Settings settings = loop.store.load();
+    applyGameArguments(arguments, settings);
     if (!startGame(loop, state, renderOptionsFrom(settings), desktopHost(),
                    windowChoicesFrom(settings))) {
         return endGame(loop);

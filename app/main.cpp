@@ -1,5 +1,6 @@
 // 3D Zelvo: drop blocks on the board, close the rings, clear the Targets.
 #include "app/frame_loop.h"
+#include "app/game_arguments.h"
 #include "app/process_heap.h"
 
 namespace {
@@ -9,7 +10,11 @@ zelvo::GameState gameState;
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    zelvo::GameArguments arguments;
+    if (const int status = zelvo::readGameArguments(argc, argv, arguments); status >= 0) {
+        return status;
+    }
     zelvo::keepHeapForRenderer();
-    return zelvo::runGame(gameState);
+    return zelvo::runGame(gameState, arguments);
 }

@@ -5,6 +5,7 @@
 
 #include "app/desktop_host.h"
 #include "app/frame_pacer.h"
+#include "app/game_arguments.h"
 #include "app/panel_play.h"
 #include "app/settings.h"
 #include "app/window.h"
@@ -41,7 +42,8 @@ bool runLoopPass(FrameLoop& loop);
 // Closes what is still open. Returns the exit code.
 int endGame(FrameLoop& loop);
 
-// The whole run, from the first window to the exit code, with the player's settings.
-int runGame(GameState& state);
+// The whole run, from the first window to the exit code, with the player's settings as the
+// command line's arguments change them for this run.
+int runGame(GameState& state, const GameArguments& arguments = {});
 
 } // namespace zelvo
