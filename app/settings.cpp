@@ -107,7 +107,7 @@ const char* choiceWord(Choice choice, const ChoiceWords& words) {
     return words[static_cast<std::size_t>(choice) % words.size()].data();
 }
 
-enum class OptionKind { onOff, volume, backdrop, keys, language, fullscreen };
+enum class OptionKind { onOff, volume, backdrop, keys, language, fullscreen, binding };
 
 struct Option {
     SettingsOption name;
@@ -115,7 +115,12 @@ struct Option {
     OptionKind kind;
     bool Settings::*onOff;
     int Settings::*volume;
+    KeyAction action = KeyAction::left; // for a binding
 };
+
+constexpr Option binding(SettingsOption name, std::string_view key, KeyAction action) {
+    return {name, key, OptionKind::binding, nullptr, nullptr, action};
+}
 
 // Every option of the file, in the order they are written.
 constexpr Option options[] = {
@@ -134,6 +139,23 @@ constexpr Option options[] = {
     {SettingsOption::fullscreen, "fullscreen", OptionKind::fullscreen, nullptr, nullptr},
     {SettingsOption::smoothEdges, "smooth_edges", OptionKind::onOff, &Settings::smoothEdges,
      nullptr},
+    binding(SettingsOption::keyLeft, "key_left", KeyAction::left),
+    binding(SettingsOption::keyRight, "key_right", KeyAction::right),
+    binding(SettingsOption::keyUp, "key_up", KeyAction::up),
+    binding(SettingsOption::keyDown, "key_down", KeyAction::down),
+    binding(SettingsOption::keyTurnLeft, "key_turn_left", KeyAction::turnLeft),
+    binding(SettingsOption::keyTurnRight, "key_turn_right", KeyAction::turnRight),
+    binding(SettingsOption::keyTiltUp, "key_tilt_up", KeyAction::tiltUp),
+    binding(SettingsOption::keyTiltDown, "key_tilt_down", KeyAction::tiltDown),
+    binding(SettingsOption::keyColour, "key_colour", KeyAction::colour),
+    binding(SettingsOption::keyNewGame, "key_new_game", KeyAction::newGame),
+    binding(SettingsOption::keyLevel1, "key_level_1", KeyAction::level1),
+    binding(SettingsOption::keyLevel2, "key_level_2", KeyAction::level2),
+    binding(SettingsOption::keyLevel3, "key_level_3", KeyAction::level3),
+    binding(SettingsOption::keyLevel4, "key_level_4", KeyAction::level4),
+    binding(SettingsOption::keyJump, "key_jump", KeyAction::jump),
+    binding(SettingsOption::keySelect, "key_select", KeyAction::select),
+    binding(SettingsOption::keyBoard, "key_board", KeyAction::board),
 };
 
 static_assert(std::size(options) == settingsOptionCount);
@@ -147,6 +169,28 @@ constexpr bool tableFollowsTheNames() {
     return true;
 }
 static_assert(tableFollowsTheNames(), "the table lists the options in SettingsOption's order");
+
+constexpr bool bindingsFollowTheActions() {
+    for (std::size_t i = 0; i < keyActionCount; ++i) {
+        const Option& option = options[static_cast<std::size_t>(SettingsOption::keyLeft) + i];
+        if (option.kind != OptionKind::binding || static_cast<std::size_t>(option.action) != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(bindingsFollowTheActions(), "the bindings come last, in KeyAction's order");
+
+// A line that binds keys takes them from every other action, so the later of two lines that
+// name one key decides where it goes.
+bool applyBinding(KeyAction action, std::string_view value, Settings& settings) {
+    ActionKeys keys;
+    if (!parseKeyList(value, keys)) {
+        return false;
+    }
+    setActionKeys(settings.keyBindings, action, keys);
+    return true;
+}
 
 bool applyOption(const Option& option, std::string_view value, Settings& settings) {
     switch (option.kind) {
@@ -162,6 +206,8 @@ bool applyOption(const Option& option, std::string_view value, Settings& setting
         return parseChoice(value, languageWords, settings.language);
     case OptionKind::fullscreen:
         return parseChoice(value, fullscreenWords, settings.fullscreen);
+    case OptionKind::binding:
+        return applyBinding(option.action, value, settings);
     }
     return false;
 }
@@ -192,6 +238,8 @@ const char* wordOf(const Option& option, const Settings& settings) {
         return choiceWord(settings.language, languageWords);
     case OptionKind::fullscreen:
         return choiceWord(settings.fullscreen, fullscreenWords);
+    case OptionKind::binding:
+        break;
     }
     return "";
 }
@@ -250,6 +298,13 @@ std::string_view optionKey(SettingsOption option) {
 ValueWord valueWord(SettingsOption name, const Settings& settings) {
     const Option& option = options[static_cast<std::size_t>(name)];
     ValueWord word;
+    if (option.kind == OptionKind::binding) {
+        const KeyListText list =
+            keyListText(settings.keyBindings[static_cast<std::size_t>(option.action)]);
+        std::copy_n(list.text.begin(), list.length, word.text.begin());
+        word.length = list.length;
+        return word;
+    }
     const int length =
         option.kind == OptionKind::volume
             ? std::snprintf(word.text.data(), word.text.size(), "%d",

@@ -11,7 +11,7 @@
 namespace zelvo {
 
 // The number of options the file knows.
-constexpr std::size_t settingsOptionCount = 12;
+constexpr std::size_t settingsOptionCount = 29;
 
 // One line of the file without its end, and the end itself: LF, CR LF, CR, or nothing for a
 // last line with none.
@@ -43,7 +43,7 @@ std::string_view optionKey(SettingsOption option);
 
 // The word the file holds for an option's value.
 struct ValueWord {
-    std::array<char, 16> text{};
+    std::array<char, 64> text{};
     std::size_t length = 0;
     std::string_view view() const { return {text.data(), length}; }
 };

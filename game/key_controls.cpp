@@ -1,6 +1,6 @@
 #include "game/key_controls.h"
 
-#include "game/key_codes.h"
+#include "game/key_actions.h"
 #include "game/steering.h"
 
 namespace zelvo {
@@ -71,15 +71,23 @@ struct KeyControl {
 
 // Tested in this order every frame; the order decides which of several held keys acts.
 constexpr KeyControl keyControls[] = {
-    {keyOf('Y'), 8, cycleTextureSet}, {keyOf('O'), 4, yawLeft},
-    {keyOf('P'), 4, yawRight},        {keyOf('I'), 4, tiltUp},
-    {keyOf('K'), 4, tiltDown},        {keyLeft, 4, steerLeft},
-    {keyRight, 4, steerRight},        {keyUp, 4, steerUp},
-    {keyDown, 4, steerDown},          {keyOf('T'), 4, cycleClickMode},
-    {keyOf('D'), 8, toggleNewGame},   {keyOf('M'), 8, jumpCursor},
-    {keyOf('N'), 8, noAction},        {keyOf('1'), 4, chooseLevel1},
-    {keyOf('2'), 4, chooseLevel2},    {keyOf('3'), 4, chooseLevel3},
-    {keyOf('4'), 4, chooseLevel4},
+    {actionKey(KeyAction::colour), 8, cycleTextureSet},
+    {actionKey(KeyAction::turnLeft), 4, yawLeft},
+    {actionKey(KeyAction::turnRight), 4, yawRight},
+    {actionKey(KeyAction::tiltUp), 4, tiltUp},
+    {actionKey(KeyAction::tiltDown), 4, tiltDown},
+    {actionKey(KeyAction::left), 4, steerLeft},
+    {actionKey(KeyAction::right), 4, steerRight},
+    {actionKey(KeyAction::up), 4, steerUp},
+    {actionKey(KeyAction::down), 4, steerDown},
+    {actionKey(KeyAction::select), 4, cycleClickMode},
+    {actionKey(KeyAction::newGame), 8, toggleNewGame},
+    {actionKey(KeyAction::jump), 8, jumpCursor},
+    {actionKey(KeyAction::board), 8, noAction},
+    {actionKey(KeyAction::level1), 4, chooseLevel1},
+    {actionKey(KeyAction::level2), 4, chooseLevel2},
+    {actionKey(KeyAction::level3), 4, chooseLevel3},
+    {actionKey(KeyAction::level4), 4, chooseLevel4},
 };
 
 // With responsive keys a press acts in the frame it is first seen; holding on, the key counts

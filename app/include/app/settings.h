@@ -17,6 +17,8 @@
 // caller's thread and syncs the disk twice: about a millisecond, more on a busy disk.
 #pragma once
 
+#include "app/key_bindings.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -44,6 +46,7 @@ struct Settings {
     Language language = Language::ru;
     FullscreenKind fullscreen = FullscreenKind::classic;
     bool smoothEdges = false; // multisampling where the driver offers it
+    KeyBindings keyBindings = designBindings();
 
     bool operator==(const Settings&) const = default;
 };
@@ -62,7 +65,31 @@ enum class SettingsOption : std::uint8_t {
     language,
     fullscreen,
     smoothEdges,
+    // The key bindings, in KeyAction's order.
+    keyLeft,
+    keyRight,
+    keyUp,
+    keyDown,
+    keyTurnLeft,
+    keyTurnRight,
+    keyTiltUp,
+    keyTiltDown,
+    keyColour,
+    keyNewGame,
+    keyLevel1,
+    keyLevel2,
+    keyLevel3,
+    keyLevel4,
+    keyJump,
+    keySelect,
+    keyBoard,
 };
+
+// The option that holds an action's keys.
+constexpr SettingsOption bindingOption(KeyAction action) {
+    return static_cast<SettingsOption>(static_cast<unsigned>(SettingsOption::keyLeft) +
+                                       static_cast<unsigned>(action));
+}
 
 // A set of options, as a save takes it: {SettingsOption::music, SettingsOption::musicVolume}.
 class OptionSet {
