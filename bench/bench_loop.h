@@ -20,6 +20,9 @@ public:
     FrameDrawing* drawing() override { return &scene; }
     void present() override { glFinish(); }
 
+    // How the frames are drawn, as a player's settings would choose.
+    void setOptions(const RenderOptions& options) { scene.options = options; }
+
     ContextResources textures; // of the current context, filled by initScene
 
 private:

@@ -2,15 +2,17 @@
 // process's threads per frame, beside the floor of the same context measured in the same run:
 // a frame that only clears, and one that clears and draws one full-screen textured, lit quad.
 // Game frames and floor frames take turns, three runs of each; the best run of each counts,
-// since other work on the machine only ever makes a run slower. Run it from the source folder
-// so that the pictures load.
+// since other work on the machine only ever makes a run slower. At 1280x720 the frame is also
+// measured with each drawing option the settings offer on, in turns with the option-less frame. Run
+// it from the source folder so that the pictures load.
+#include "allocation_counter.h"
+#include "app/process_heap.h"
 #include "assets/mesh_lists.h"
 #include "bench_loop.h"
 #include "bench_timing.h"
 #include "json_line.h"
 #include "measured_scene.h"
 #include "render/draw_frame.h"
-#include "app/process_heap.h"
 #include "render/surface_textures.h"
 #include "render/textured_quads.h"
 
@@ -104,7 +106,10 @@ std::string size(int width, int height) {
 void measure(int width, int height) {
     OffscreenContext offscreen;
     if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height, loop.textures)) {
-        JsonLine("frame_cost").with("size", size(width, height)).with("error", "no offscreen context").print();
+        JsonLine("frame_cost")
+            .with("size", size(width, height))
+            .with("error", "no offscreen context")
+            .print();
         return;
     }
     for (int i = 0; i < warmUpFrames; ++i) {
@@ -133,6 +138,78 @@ void measure(int width, int height) {
     closeOffscreenContext(offscreen);
 }
 
+struct OptionChoice {
+    const char* name;
+    RenderOptions options;
+};
+
+RenderOptions withGuide(bool guide, bool counter) {
+    RenderOptions options;
+    options.guide = guide;
+    options.counter = counter;
+    return options;
+}
+
+// The first is the option-less frame the others are set beside.
+const std::array<OptionChoice, 4> optionChoices{{
+    {"none", {}},
+    {"counter", withGuide(false, true)},
+    {"guide", withGuide(true, false)},
+    {"guide and counter", withGuide(true, true)},
+}};
+
+void measureOptions(int width, int height) {
+    OffscreenContext offscreen;
+    if (!openMeasuredScene(offscreen, state, shippedMeshes, width, height, loop.textures)) {
+        JsonLine("frame_cost_options")
+            .with("size", size(width, height))
+            .with("error", "no offscreen context")
+            .print();
+        return;
+    }
+    for (int i = 0; i < warmUpFrames; ++i) {
+        gameFrame();
+    }
+    // Every choice plays the same frames from the same state, so a board that fills up as the
+    // run goes on weighs on none more than another.
+    const GameState start = state;
+    std::array<Cost, optionChoices.size()> costs{};
+    Cost oneQuad;
+    for (int run = 0; run < runs; ++run) {
+        for (std::size_t i = 0; i < optionChoices.size(); ++i) {
+            loop.setOptions(optionChoices[i].options);
+            state = start;
+            timeRun(gameFrame, costs[i]);
+        }
+        timeRun(oneQuadFrame, oneQuad);
+    }
+    std::array<double, optionChoices.size()> allocations{};
+    for (std::size_t i = 0; i < optionChoices.size(); ++i) {
+        loop.setOptions(optionChoices[i].options);
+        state = start;
+        gameFrame(); // a first frame may set up what an option keeps
+        const long before = heapAllocationCount();
+        for (int frame = 0; frame < framesPerRun; ++frame) {
+            gameFrame();
+        }
+        allocations[i] = static_cast<double>(heapAllocationCount() - before) / framesPerRun;
+    }
+    loop.setOptions({});
+    for (std::size_t i = 0; i < optionChoices.size(); ++i) {
+        JsonLine("frame_cost_options")
+            .with("size", size(width, height))
+            .with("options", optionChoices[i].name)
+            .with("ms", costs[i].wallMs)
+            .with("cpu_ms", costs[i].cpuMs)
+            .with("none_ms", costs[0].wallMs)
+            .with("percent_over_none", 100.0 * (costs[i].wallMs / costs[0].wallMs - 1.0))
+            .with("floor_quad_ms", oneQuad.wallMs)
+            .with("allocations_per_frame", allocations[i])
+            .print();
+    }
+    closeOffscreenContext(offscreen);
+}
+
 } // namespace
 } // namespace zelvo
 
@@ -144,5 +221,6 @@ int main(int argc, char** argv) {
     }
     zelvo::measure(1280, 720);
     zelvo::measure(1920, 1080);
+    zelvo::measureOptions(1280, 720);
     return 0;
 }

@@ -158,12 +158,20 @@ for size in 1280x720 1920x1080; do
     \"\\(.ms) ms, CPU \\(.cpu_ms) ms (floor: clear only \\(.floor_clear_ms) ms, CPU \\(.floor_clear_cpu_ms) ms; one textured lit quad \\(.floor_quad_ms) ms, CPU \\(.floor_quad_cpu_ms) ms)\"")
   row "frame at $size on llvmpipe, best of 3 runs of 240 frames, CPU of all threads, floor of the same run" "$cost" "$cost_by"
 done
+for options in counter guide "guide and counter"; do
+  row "frame at 1280x720 on llvmpipe with $options on, beside the option-less frame of the same run (floor: one textured lit quad)" \
+    "$(get "$out/cost.txt" "select(.figure == \"frame_cost_options\" and .options == \"$options\" and .ms) |
+      \"\\(.ms) ms, CPU \\(.cpu_ms) ms; without: \\(.none_ms) ms (\\(.percent_over_none) % more); floor \\(.floor_quad_ms) ms; \\(.allocations_per_frame) heap allocations a frame\"")" "$cost_by"
+done
 for frame in start "busy board"; do
   row "texture binds in the $frame frame of a replay (the board alone drawn cell by cell)" \
     "$(get "$out/binds.txt" "select(.figure == \"board_binds\" and .frame == \"$frame\") | \"\\(.binds) (\\(.cell_order_board_binds))\"")" \
     "build/bench/bench/bench_board_binds"
 done
-row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(get "$out/instructions.txt" 'select(.figure == "instructions") | .per_frame')" "bash bench/frame_instructions.sh"
+row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(get "$out/instructions.txt" 'select(.figure == "instructions" and (has("options") | not)) | .per_frame')" "bash bench/frame_instructions.sh"
+for options in counter guide guide_and_counter; do
+  row "the same with $options on (settings file)" "$(get "$out/instructions.txt" "select(.figure == \"instructions\" and .options == \"$options\") | .per_frame")" "bash bench/frame_instructions.sh"
+done
 window() { get "$1" "select(.figure == \"window\" and .state == \"$2\") | $3"; }
 fps_cpu() { window "$1" playing '"\(.frames_per_second) frames/s, \(.cpu_percent_of_core) % of one core"'; }
 pacing_by="bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_pacing 1280x720x24 --playing-only"
