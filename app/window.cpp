@@ -180,6 +180,7 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
     }
     handles.windowId = SDL_GetWindowID(handles.window);
     endGameWhenDisplayGoes(handles.window);
+    setOldStyleTitle(handles.window, title);
     if (state.isFullscreen && !desktopSized &&
         SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
         return failOpen(state, "Window Creation Error.");

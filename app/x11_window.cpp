@@ -1,7 +1,10 @@
 #include "app/x11_window.h"
 
 #include <SDL_syswm.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
+
+#include <initializer_list>
 
 namespace zelvo {
 
@@ -17,6 +20,22 @@ int displayGone(Display*) {
     _exit(0);
 }
 
+// The title as a text property of the first style that holds all of it; value null when none
+// does.
+XTextProperty titleProperty(Display* display, const char* title) {
+    char* list[] = {const_cast<char*>(title)};
+    for (const XICCEncodingStyle style : {XStdICCTextStyle, XUTF8StringStyle}) {
+        XTextProperty property{};
+        if (Xutf8TextListToTextProperty(display, list, 1, style, &property) == Success) {
+            return property;
+        }
+        if (property.value != nullptr) {
+            XFree(property.value); // some characters could not be written in this style
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 void endGameWhenDisplayGoes(SDL_Window* window) {
@@ -25,6 +44,21 @@ void endGameWhenDisplayGoes(SDL_Window* window) {
     if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         XSetIOErrorHandler(displayGone);
     }
+}
+
+void setOldStyleTitle(SDL_Window* window, const char* title) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+        return;
+    }
+    XTextProperty property = titleProperty(info.info.x11.display, title);
+    if (property.value == nullptr) {
+        return; // SDL's stays: garbled on old window managers, right on the others
+    }
+    XSetWMName(info.info.x11.display, info.info.x11.window, &property);
+    XFree(property.value);
+    XSync(info.info.x11.display, False); // set before anyone looks
 }
 
 } // namespace zelvo

@@ -11,7 +11,9 @@
 #include <SDL_syswm.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <string>
 
 namespace zelvo::window_test {
@@ -61,6 +63,51 @@ TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
     ASSERT_TRUE(focusGameWindow());
     ASSERT_TRUE(xdotool("keyup i"));
     EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
+}
+
+// What xprop, as a window manager reads them, prints of two of the window's properties, in a
+// UTF-8 locale: "WM_NAME(TYPE) = "..."" a line.
+std::string titleProperties() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
+        return "";
+    }
+    const std::string command = "LC_ALL=C.UTF-8 xprop -id " + std::to_string(info.info.x11.window) +
+                                " WM_NAME _NET_WM_NAME";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            out += buffer;
+        }
+        pclose(pipe);
+    }
+    return out;
+}
+
+// Both titles the game gives its windows, in both title properties: the old one in the type
+// the X conventions give a text of its characters.
+TEST_F(WindowEvents, BothTitlePropertiesHoldTheTitle) {
+    struct Case {
+        const char* title;
+        const char* oldStyleTypes; // a pattern of the types WM_NAME may have
+    };
+    const Case cases[] = {
+        {startTitle, "(COMPOUND_TEXT|UTF8_STRING)"},
+        {toggledTitle, "STRING"},
+    };
+    for (const Case& c : cases) {
+        closeWindow(state);
+        ASSERT_TRUE(openWindow(state, desktopHost(), c.title, 800, 600, colourBits, false));
+        const std::string quoted = std::string(" = \"") + c.title + "\"\n";
+        const std::regex expected(std::string("WM_NAME\\(") + c.oldStyleTypes + "\\)" + quoted +
+                                  "_NET_WM_NAME\\(UTF8_STRING\\)" + quoted);
+        const std::string seen = titleProperties();
+        EXPECT_TRUE(std::regex_match(seen, expected)) << seen;
+    }
+    closeWindow(state);
+    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
 }
 
 // The X server's own keypad keys (the ones marked 4 and 8), NumLock off as a new server
