@@ -2,7 +2,8 @@
 # The real zelvo3d binary's sound on a private Xvfb screen. SDL's disk audio driver stands in for
 # a sound card: it takes the mix in real time and writes it to a file. The game plays silent,
 # saying so once, on the dummy driver, on ALSA without a card and on PulseAudio without a server,
-# where none of the sound library's own lines show; it writes the first sound after the first
+# where none of the sound library's own lines show; a loop whose header asks for far too much
+# is refused in one line while the game plays on; it writes the first sound after the first
 # landing; F2 and F3 switch the effects and the loop and save the choice, keeping the player's
 # own lines.
 # Usage: sound_e2e_test.sh GAME_BINARY SOURCE_DIR SHOT_DIR
@@ -83,6 +84,30 @@ for case in "${pulse_cases[@]}"; do
     ! grep -v '^zelvo3d: ' "$err" || fail "lines not the game's: $(cat "$err")"
     [ "$(grep -c 'no sound' "$err")" = 1 ] || fail "expected one line about the sound: $(cat "$err")"
 done
+
+# A loop whose header asks for 490 MB of floats (20 s of 8 channels at 384 kHz, 65 KB of FLAC
+# silence) is refused before a sample is decoded: one line, and the game plays on without it.
+if command -v sox >/dev/null; then
+    echo "== a sound bomb as the loop: one line, a silent loop, and play"
+    bombdir=$scratch/bomb
+    mkdir -p "$bombdir/sound" "$scratch/bomb-config"
+    ln -s "$source_dir/picture" "$source_dir/picture1" "$bombdir/"
+    for effect in "$source_dir"/sound/*.wav; do
+        [ "$(basename "$effect")" = ambient_loop.wav ] || ln -s "$effect" "$bombdir/sound/"
+    done
+    sox -n -D -r 384000 -c 8 -b 16 "$bombdir/sound/ambient_loop.flac" trim 0 20
+    saved_workdir=$workdir
+    workdir=$bombdir
+    # No settings file: the loop is on, as it is by default.
+    play_silent bomb SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null \
+        XDG_CONFIG_HOME="$scratch/bomb-config"
+    workdir=$saved_workdir
+    grep -q 'ambient_loop.flac is silent: has a sample rate of 384000 Hz' "$scratch/bomb.err" &&
+        [ "$(grep -c 'is silent' "$scratch/bomb.err")" = 1 ] ||
+        fail "expected one line about the loop: $(cat "$scratch/bomb.err")"
+else
+    echo "SKIP: a sound bomb as the loop (needs sox)"
+fi
 
 echo "== disk driver: the first sound comes with the first landing"
 raw=$scratch/mix.raw
