@@ -33,7 +33,7 @@ holds_still() {
 }
 
 # The lit row of the panel in a screenshot: "top height" of the longest run of its blue down the
-# middle column.
+# middle column, no taller than a few rows.
 lit_row() {
     local picture=$1 width height
     read -r width height < <(identify -format '%w %h' "$picture")
@@ -42,9 +42,23 @@ lit_row() {
             y = $2; r = $3; g = $4; b = $5
             blue = b > 120 && b - r > 60 && b - g > 40
             if (blue && !inside) { start = y; inside = 1 }
-            if (!blue && inside) { if (y - start > best) { best = y - start; top = start }; inside = 0 }
+            if (!blue && inside) {
+                # A row is a line of letters high; a longer run is something else.
+                if (y - start > best && y - start < 100) { best = y - start; top = start }
+                inside = 0
+            }
         }
         END { if (best > 0) print top, best; else exit 1 }'
+}
+
+# The panel is up in a screenshot, kept in FILE.
+shows_panel() { import -window "$1" "$2" 2>/dev/null && lit_row "$2" >/dev/null; }
+# Its chosen row has moved more than one and a half rows down from TOP.
+chosen_below() {
+    local row
+    import -window "$1" "$2" 2>/dev/null || return 1
+    row=$(lit_row "$2") || return 1
+    [ $((${row% *} - $3)) -gt $((3 * $4 / 2)) ]
 }
 
 has_line() { grep -qx "$1" "$file"; }
@@ -59,8 +73,8 @@ focus "$w"
 
 echo "== Tab holds the game under the panel; Down to the guide, Right turns it on"
 press Tab
+wait_for "the panel" shows_panel "$w" "$shots/panel.png"
 wait_for "held picture under the panel" holds_still "$w" "$shots/panel.png"
-lit_row "$shots/panel.png" >/dev/null || fail "no chosen row on the panel"
 for _ in 1 2 3 4 5 6; do press Down; done
 press Right
 wait_for "guide = on in the settings file" has_line "guide = on"
@@ -73,7 +87,7 @@ kill -0 "$game_pid" 2>/dev/null || fail "Escape with the panel open quit the gam
 
 echo "== a click two rows under the chosen one (the guide) turns the counter on"
 press Tab
-wait_for "held picture under the panel" holds_still "$w" "$shots/panel_again.png"
+wait_for "the panel again" shows_panel "$w" "$shots/panel_again.png"
 row=$(lit_row "$shots/panel_again.png") || fail "no chosen row"
 read -r top height <<<"$row"
 middle=$(($(identify -format '%w' "$shots/panel_again.png") / 2))
@@ -81,10 +95,7 @@ xdotool mousemove --window "$w" "$middle" $((top + height / 2 + 2 * height)) cli
 wait_for "counter = on in the settings file" has_line "counter = on"
 has_line "guide = on" || fail "the guide's line went: $(cat "$file")"
 keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
-wait_for "the clicked row chosen" holds_still "$w" "$shots/clicked.png"
-row=$(lit_row "$shots/clicked.png") || fail "no chosen row after the click"
-read -r clicked _ <<<"$row"
-[ $((clicked - top)) -gt $((3 * height / 2)) ] || fail "the click did not choose its row"
+wait_for "the clicked row chosen" chosen_below "$w" "$shots/clicked.png" "$top" "$height"
 
 echo "== Tab closes it; Escape then quits as it always did"
 press Tab
