@@ -14,14 +14,14 @@ PointerPosition DesktopHost::pointerPosition() {
 }
 
 void DesktopHost::showErrorBox(const char* caption, const char* text) {
-    zelvo::showErrorBox(caption, text);
+    zelvo::showErrorBox(boxOwner, caption, text);
 }
 
 bool DesktopHost::askYesNo(const char* caption, const char* text) {
     return zelvo::askYesNo(caption, text);
 }
 
-void DesktopHost::setBoxOwner(SDL_Window* owner) { setMessageBoxOwner(owner); }
+void DesktopHost::setBoxOwner(SDL_Window* owner) { boxOwner = owner; }
 
 DesktopHost& desktopHost() {
     static DesktopHost host;

@@ -49,10 +49,10 @@ bool toggleFullscreen(FrameLoop& loop) {
 // window's board.
 void runSoundStep(FrameLoop& loop) {
     GameState& state = *loop.state;
-    handleSoundKeys(state, loop.settings, loop.store);
-    pauseSound(!state.isActive || state.paused);
+    handleSoundKeys(state, loop.settings, loop.store, loop.sound);
+    loop.sound.pause(!state.isActive || state.paused);
     if (state.events.count > 0) {
-        playFrameSounds(state.events);
+        loop.sound.playFrameSounds(state.events);
     }
 }
 
@@ -83,7 +83,7 @@ public:
     void present() override { swapWindow(); }
     void answerFrame(const GameState& state) override { rumbleForFrame(state); }
     void finishFrame() override {
-        playFrameSounds(loop.state->events); // with the picture, before the pacing wait
+        loop.sound.playFrameSounds(loop.state->events); // with the picture, before the wait
         ++loop.framesDrawn;
         waitForNextFrame(loop.pacer);
     }
@@ -135,7 +135,7 @@ private:
         }
         zelvo::applyPanelChanges(loop.settings, loop.renderOptions, state);
         scene.options = loop.renderOptions;
-        applySoundSettings(loop.settings);
+        loop.sound.apply(loop.settings);
         setPadRumble(loop.settings.rumble);
         loop.store.save(loop.settings, changed); // a failure has said so on stderr
     }
@@ -182,7 +182,7 @@ bool runLoopPass(FrameLoop& loop) {
 }
 
 int endGame(FrameLoop& loop) {
-    stopSound();
+    loop.sound.stop();
     if (!loop.ended) {
         closeWindow(*loop.state);
         loop.ended = true;
@@ -203,7 +203,7 @@ int runGame(GameState& state, const GameArguments& arguments) {
     }
     loop.settings = settings;
     applyPlaySettings(settings, state);
-    startSound(settings); // without a device the game plays silent
+    loop.sound.start(settings); // without a device the game plays silent
     startPads(settings.rumble);
     while (runLoopPass(loop)) {
     }

@@ -21,7 +21,9 @@ namespace {
 // or three of them, long enough that a busy machine does not starve the device.
 constexpr int requestedBufferFrames = 512;
 
-struct GameAudio {
+} // namespace
+
+struct GameSound::Device {
     SDL_AudioDeviceID device = 0;
     SoundBank bank;
     SoundPlayer player;
@@ -39,8 +41,9 @@ struct GameAudio {
     bool loopTaken = false;               // the audio thread's own
 };
 
-// Made once, at start, and kept for the run; the audio thread reads it until the device closes.
-std::unique_ptr<GameAudio> audio;
+namespace {
+
+using GameAudio = GameSound::Device;
 
 // The audio thread: no allocation, no lock, no file; just the ring and the mixer.
 void fillBuffer(void* user, Uint8* stream, int bytes) {
@@ -82,15 +85,29 @@ void loadLoop(GameAudio& a) {
     a.loopLoaded.store(true, std::memory_order_release);
 }
 
-void sendCommand(const AudioCommand& command) {
+} // namespace
+
+GameSound::GameSound() = default;
+
+GameSound::GameSound(GameSound&& other) noexcept : audio(std::move(other.audio)) {}
+
+GameSound& GameSound::operator=(GameSound&& other) noexcept {
+    if (this != &other) {
+        stop();
+        audio = std::move(other.audio);
+    }
+    return *this;
+}
+
+GameSound::~GameSound() { stop(); }
+
+void GameSound::sendCommand(const AudioCommand& command) {
     if (audio != nullptr) {
         pushCommand(audio->queue, command);
     }
 }
 
-} // namespace
-
-bool startSound(const Settings& settings) {
+bool GameSound::start(const Settings& settings) {
     quietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::cerr << "zelvo3d: no sound: " << SDL_GetError() << "\n";
@@ -102,7 +119,7 @@ bool startSound(const Settings& settings) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    audio = std::make_unique<GameAudio>();
+    audio = std::make_unique<Device>();
     loadSoundEffects(soundFolder, audio->bank, std::cerr);
     startPlayer(audio->player, audio->bank, settings.effects, settings.effectsVolume,
                 settings.music, settings.musicVolume);
@@ -113,11 +130,11 @@ bool startSound(const Settings& settings) {
         return false;
     }
     audio->loopLoader = std::thread(loadLoop, std::ref(*audio));
-    pauseSound(false);
+    pause(false);
     return true;
 }
 
-void playFrameSounds(PlayEvents& events) {
+void GameSound::playFrameSounds(PlayEvents& events) {
     if (audio != nullptr) {
         std::array<SoundCue, playEventCapacity> cues{};
         const int n = cuesForFrame(events, audio->filter, cues);
@@ -129,21 +146,21 @@ void playFrameSounds(PlayEvents& events) {
     clearPlayEvents(events);
 }
 
-void applySoundSettings(const Settings& settings) {
+void GameSound::apply(const Settings& settings) {
     sendCommand({AudioCommandKind::effects, SoundId::singleLanded, 0.0f, settings.effects,
                  settings.effectsVolume});
     sendCommand({AudioCommandKind::music, SoundId::ambientLoop, 0.0f, settings.music,
                  settings.musicVolume});
 }
 
-void pauseSound(bool paused) {
+void GameSound::pause(bool paused) {
     if (audio != nullptr && audio->paused != paused) {
         audio->paused = paused;
         SDL_PauseAudioDevice(audio->device, paused ? 1 : 0);
     }
 }
 
-void stopSound() {
+void GameSound::stop() {
     if (audio == nullptr) {
         return;
     }
@@ -154,9 +171,11 @@ void stopSound() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-SoundDeviceShape soundDeviceShape() { return audio != nullptr ? audio->shape : SoundDeviceShape{}; }
+SoundDeviceShape GameSound::deviceShape() const {
+    return audio != nullptr ? audio->shape : SoundDeviceShape{};
+}
 
-std::uint64_t lastSoundStartTicks() {
+std::uint64_t GameSound::lastStartTicks() const {
     return audio != nullptr ? audio->lastStartTicks.load(std::memory_order_relaxed) : 0;
 }
 

@@ -3,12 +3,7 @@
 #include "app/game_arguments.h"
 #include "app/process_heap.h"
 
-namespace {
-
-// The whole game lives in this one record for the whole run.
-zelvo::GameState gameState;
-
-} // namespace
+#include <memory>
 
 int main(int argc, char** argv) {
     zelvo::GameArguments arguments;
@@ -16,5 +11,7 @@ int main(int argc, char** argv) {
         return status;
     }
     zelvo::keepHeapForRenderer();
-    return zelvo::runGame(gameState, arguments);
+    // The whole game lives in this one record for the whole run.
+    const auto state = std::make_unique<zelvo::GameState>();
+    return zelvo::runGame(*state, arguments);
 }

@@ -7,8 +7,6 @@ namespace zelvo {
 
 namespace {
 
-SDL_Window* boxOwner = nullptr;
-
 struct BoxKind {
     const char* caption;
     const char* text; // null: every text under this caption
@@ -41,11 +39,9 @@ void writeToStandardError(const char* caption, const char* text) {
 
 } // namespace
 
-void setMessageBoxOwner(SDL_Window* owner) { boxOwner = owner; }
-
-void showErrorBox(const char* caption, const char* text) {
+void showErrorBox(SDL_Window* gameWindow, const char* caption, const char* text) {
     const BoxKind& kind = kindOf(caption, text);
-    SDL_Window* owner = kind.owned ? boxOwner : nullptr;
+    SDL_Window* owner = kind.owned ? gameWindow : nullptr;
     if (SDL_ShowSimpleMessageBox(kind.flags, caption, text, owner) != 0) {
         writeToStandardError(caption, text);
     }

@@ -19,7 +19,7 @@ constexpr SoundKey soundKeys[] = {{keyF2, &Settings::effects, SettingsOption::ef
 
 } // namespace
 
-void handleSoundKeys(GameState& state, Settings& settings, SettingsStore& store) {
+void handleSoundKeys(GameState& state, Settings& settings, SettingsStore& store, GameSound& sound) {
     OptionSet changed;
     for (const SoundKey& k : soundKeys) {
         if (state.keys[k.key]) {
@@ -29,7 +29,7 @@ void handleSoundKeys(GameState& state, Settings& settings, SettingsStore& store)
         }
     }
     if (!changed.empty()) {
-        applySoundSettings(settings);
+        sound.apply(settings);
         store.save(settings, changed); // a failure has said so on stderr; the game plays on
     }
 }

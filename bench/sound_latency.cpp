@@ -24,10 +24,10 @@ double millisecondsBetween(std::uint64_t from, std::uint64_t to) {
 }
 
 // Waits for the audio thread to start the sound sent at sentAt; -1 when it never does.
-double waitForStart(std::uint64_t sentAt) {
+double waitForStart(const zelvo::GameSound& sound, std::uint64_t sentAt) {
     const std::uint64_t deadline = sentAt + SDL_GetPerformanceFrequency();
     while (SDL_GetPerformanceCounter() < deadline) {
-        const std::uint64_t started = zelvo::lastSoundStartTicks();
+        const std::uint64_t started = sound.lastStartTicks();
         if (started >= sentAt) {
             return millisecondsBetween(sentAt, started);
         }
@@ -41,23 +41,24 @@ double waitForStart(std::uint64_t sentAt) {
 int main() {
     zelvo::Settings settings;
     settings.music = false;
-    if (!zelvo::startSound(settings)) {
+    zelvo::GameSound sound;
+    if (!sound.start(settings)) {
         zelvo::JsonLine("sound_latency").with("error", "no audio device").print();
         return 1;
     }
-    const zelvo::SoundDeviceShape shape = zelvo::soundDeviceShape();
+    const zelvo::SoundDeviceShape shape = sound.deviceShape();
     const double bufferMs = 1000.0 * shape.bufferFrames / shape.rate;
     std::vector<double> latencies;
     zelvo::PlayEvents events;
     for (int i = 0; i < samples; ++i) {
         for (int f = 0; f < framesBetween; ++f) {
-            zelvo::playFrameSounds(events); // quiet frames
+            sound.playFrameSounds(events); // quiet frames
         }
         SDL_Delay(static_cast<Uint32>(7 + i % 13)); // land anywhere in the callback's period
         zelvo::recordPlayEvent(events, zelvo::PlayEventKind::singleLanded, 400);
         const std::uint64_t sentAt = SDL_GetPerformanceCounter();
-        zelvo::playFrameSounds(events);
-        const double wait = waitForStart(sentAt);
+        sound.playFrameSounds(events);
+        const double wait = waitForStart(sound, sentAt);
         if (wait >= 0.0) {
             latencies.push_back(wait + bufferMs);
         }
@@ -65,7 +66,7 @@ int main() {
     std::sort(latencies.begin(), latencies.end());
     if (latencies.empty()) {
         zelvo::JsonLine("sound_latency").with("error", "no sound ever started").print();
-        zelvo::stopSound();
+        sound.stop();
         return 1;
     }
     const double mean = [&] {
@@ -85,6 +86,6 @@ int main() {
         .with("max_ms", latencies.back())
         .with("events", latencies.size())
         .print();
-    zelvo::stopSound();
+    sound.stop();
     return 0;
 }

@@ -28,6 +28,9 @@ public:
     void showErrorBox(const char* caption, const char* text) override;
     bool askYesNo(const char* caption, const char* text) override;
     void setBoxOwner(SDL_Window* owner) override;
+
+private:
+    SDL_Window* boxOwner = nullptr; // the game's window while it is open
 };
 
 // The one the game runs with.

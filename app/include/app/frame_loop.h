@@ -5,6 +5,7 @@
 
 #include "app/desktop_host.h"
 #include "app/frame_pacer.h"
+#include "app/game_audio.h"
 #include "app/game_arguments.h"
 #include "app/panel_play.h"
 #include "app/settings.h"
@@ -26,6 +27,7 @@ struct FrameLoop {
     Settings settings;   // read at start; F2, F3 and the panel change and save it
     SettingsStore store; // the player's file, where those changes go
     PanelPlay panel;     // the options panel, over the held game while it is open
+    GameSound sound;     // the device and the mixer's commands; silent until started
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

@@ -6,11 +6,9 @@
 
 namespace zelvo {
 
-// The window that owns boxes shown from now on, or null for boxes without an owner.
-void setMessageBoxOwner(SDL_Window* owner);
-
-// Shows a failure report; where no box can be shown, writes it to standard error.
-void showErrorBox(const char* caption, const char* text);
+// Shows a failure report, over the game's window (or null for none) where its kind belongs
+// there; where no box can be shown, writes it to standard error.
+void showErrorBox(SDL_Window* gameWindow, const char* caption, const char* text);
 
 // Asks a Yes/No question; Return answers Yes, Escape answers No. True only for Yes.
 bool askYesNo(const char* caption, const char* text);
