@@ -4,6 +4,7 @@
 #include "window_events_fixture.h"
 
 #include "game/key_codes.h"
+#include "game/pause.h"
 #include "tools/offscreen/offscreen_context.h"
 
 #include <GL/gl.h>
@@ -127,6 +128,38 @@ TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
     ASSERT_TRUE(xdotool("keyup KP_Up"));
     ASSERT_TRUE(xdotool("key Num_Lock"));
     drainUntil([] { return true; });
+}
+
+// The keys the options panel and the pause answer, pressed on the X server's own keyboard.
+TEST_F(WindowEvents, PauseTabAndEnterReachTheGameAsTheirOwnKeys) {
+    struct Case {
+        const char* xKey;
+        int key;
+    };
+    const Case cases[] = {
+        {"Pause", keyPause}, {"Tab", keyTab}, {"Return", keyEnter}, {"KP_Enter", keyEnter}};
+    ASSERT_TRUE(focusGameWindow());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(xdotool(std::string("keydown ") + c.xKey));
+        EXPECT_TRUE(drainUntil([&c] { return state.keys[c.key]; })) << c.xKey;
+        ASSERT_TRUE(xdotool(std::string("keyup ") + c.xKey));
+        EXPECT_TRUE(drainUntil([] { return heldCount() == 0; })) << c.xKey;
+    }
+}
+
+// One tap of the real Pause key pauses the game, the next resumes it.
+TEST_F(WindowEvents, ATapOfPausePausesAndTheNextResumes) {
+    ASSERT_TRUE(focusGameWindow());
+    state.paused = false;
+    for (const bool paused : {true, false}) {
+        ASSERT_TRUE(xdotool("key Pause"));
+        // Each batch of events is one pass of the loop, which looks at the key once.
+        EXPECT_TRUE(drainUntil([paused] {
+            applyPauseKey(state);
+            return state.paused == paused;
+        })) << (paused ? "pausing" : "resuming");
+        EXPECT_TRUE(drainUntil([] { return heldCount() == 0; }));
+    }
 }
 
 // Waits, within a bound, for the window's own size-change event and hands it on.

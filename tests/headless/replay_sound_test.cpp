@@ -41,13 +41,16 @@ std::string scratchPath(const std::string& name) {
         .string();
 }
 
-Replay play(const std::string& timeline, int frames, const std::string& extra = {}) {
-    const std::string wav = scratchPath(timeline + ".wav");
-    const std::string log = scratchPath(timeline + ".events");
+// Plays the timeline file (a path from the source folder, or absolute) for its sound and events.
+Replay playTimelineFile(const std::string& timelinePath, int frames,
+                        const std::string& extra = {}) {
+    const std::string name = std::filesystem::path(timelinePath).stem().string();
+    const std::string wav = scratchPath(name + ".wav");
+    const std::string log = scratchPath(name + ".events");
     const std::string command = std::string("cd ") + ZELVO_SOURCE_DIR + " && " + ZELVO_HEADLESS +
                                 " --logic-only --frames " + std::to_string(frames) +
-                                " --timeline tests/replays/" + timeline + ".timeline --audio " +
-                                wav + " --events " + log + extra;
+                                " --timeline " + timelinePath + " --audio " + wav + " --events " +
+                                log + extra;
     Replay r;
     if (std::system(command.c_str()) != 0) {
         ADD_FAILURE() << "the runner failed: " << command;
@@ -74,6 +77,10 @@ Replay play(const std::string& timeline, int frames, const std::string& extra = 
     std::filesystem::remove(wav);
     std::filesystem::remove(log);
     return r;
+}
+
+Replay play(const std::string& timeline, int frames, const std::string& extra = {}) {
+    return playTimelineFile("tests/replays/" + timeline + ".timeline", frames, extra);
 }
 
 // Root mean square of a short window ending at sample end, straight and high-passed (the
@@ -167,7 +174,7 @@ TEST_P(ReplaySoundTest, EveryLandingAndClearSoundsAndSilenceFollows) {
 
 INSTANTIATE_TEST_SUITE_P(Replays, ReplaySoundTest,
                          testing::Values(ReplayCase{"square_and_ring", 2496, 8},
-                                           ReplayCase{"idle_3000", 3000, 15}),
+                                         ReplayCase{"idle_3000", 3000, 15}),
                          [](const auto& info) { return std::string(info.param.timeline); });
 
 // The loop only when asked for: a run with no event at all is silent without it.
@@ -220,6 +227,42 @@ TEST(ReplaySettingsSoundTest, TheSettingsFilesSoundOptionsApply) {
         EXPECT_GE(peak, c.lowest * fullPeak) << c.settings;
         EXPECT_LE(peak, c.highest * fullPeak) << c.settings;
         EXPECT_EQ(r.events.size(), full.events.size()) << "the same play: " << c.settings;
+    }
+}
+
+// Paused, the replay is silent, as the window's paused sound device is, even with an effect
+// under way; the effect goes on where it stopped when play does.
+TEST(ReplayPauseSoundTest, APausedReplayIsSilentAndThenPlaysOn) {
+    const std::string path = scratchPath("pause.timeline");
+    const Replay plain = play("square_and_ring", 500);
+    {
+        std::ifstream in(std::string(ZELVO_SOURCE_DIR) + "/tests/replays/square_and_ring.timeline");
+        std::ofstream out(path);
+        for (std::string line; std::getline(in, line);) {
+            std::istringstream words(line);
+            int frame = 0;
+            std::string rest;
+            if (words >> frame) {
+                std::getline(words, rest);
+                out << (frame >= 390 ? frame + 300 : frame) << rest << "\n";
+            }
+        }
+        out << "390 down PAUSE\n390 up PAUSE\n690 down PAUSE\n690 up PAUSE\n";
+    }
+    const Replay paused = playTimelineFile(path, 800);
+    std::filesystem::remove(path);
+    ASSERT_EQ(paused.frames, 800 * framesPerGameFrame);
+    const auto at = [](int frame) {
+        return static_cast<std::int64_t>(frame - 1) * framesPerGameFrame;
+    };
+    // The square cleared in frame 385 still sounds in frame 389, before the pause.
+    EXPECT_GT(peakBetween(paused.mono, at(389), at(390)), silenceLevel);
+    EXPECT_EQ(peakBetween(paused.mono, at(390), at(690)), 0.0);
+    // Afterwards every sample is the unpaused run's, 300 frames later.
+    for (int frame : {690, 700, 780}) {
+        EXPECT_EQ(peakBetween(paused.mono, at(frame), at(frame + 1)),
+                  peakBetween(plain.mono, at(frame - 300), at(frame - 299)))
+            << frame;
     }
 }
 

@@ -46,7 +46,9 @@ public:
                     << "\n";
             }
         }
-        if (sound != nullptr) {
+        if (sound != nullptr && state.paused) {
+            silentReplayFrame(*sound); // the window pauses its sound device with the game
+        } else if (sound != nullptr) {
             mixReplayFrame(*sound, state.events);
         }
         clearPlayEvents(state.events);

@@ -37,6 +37,12 @@ void mixReplayFrame(ReplaySound& sound, const PlayEvents& events) {
     sound.frames += framesPerGameFrame;
 }
 
+void silentReplayFrame(ReplaySound& sound) {
+    sound.pcm.fill(0);
+    writeWavSamples(sound.file, sound.pcm);
+    sound.frames += framesPerGameFrame;
+}
+
 bool closeReplaySound(ReplaySound& sound, std::ostream& err) {
     sound.file.seekp(0);
     const bool fits =

@@ -40,6 +40,9 @@ bool openReplaySound(ReplaySound& sound, const std::string& path, const ReplayMi
 // One game frame of sound, started by these events.
 void mixReplayFrame(ReplaySound& sound, const PlayEvents& events);
 
+// One game frame of silence, the mixer held where it is: a paused frame.
+void silentReplayFrame(ReplaySound& sound);
+
 // Completes the header; false when the file could not be written.
 bool closeReplaySound(ReplaySound& sound, std::ostream& err);
 

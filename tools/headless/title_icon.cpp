@@ -3,9 +3,9 @@
 
 #include "assets/mesh_lists.h"
 #include "assets/scene_init.h"
-#include "game/game_state.h"
 #include "assets/texture_loader.h"
 #include "block_icon.h"
+#include "game/game_state.h"
 #include "render/view_setup.h"
 #include "tools/offscreen/offscreen_context.h"
 #include "tools/offscreen/png_writer.h"
