@@ -2,7 +2,7 @@
 # Sourced, not run.
 
 repo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${ZELVO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # The README's Installing section names these same packages; a test holds the two together.
 build_packages=(
@@ -25,6 +25,13 @@ bench_packages=(valgrind jq)
 # What the package and its desktop files are built and checked with.
 package_packages=(
   git dpkg-dev lintian desktop-file-utils appstream man-db
+)
+
+# What the Windows build is cross-built, packaged and tested with: the MinGW-w64 compilers, zlib
+# for them, Debian's source packages of the other libraries (scripts/build-windows-deps.sh), NSIS
+# for the installer and Wine to run it all.
+windows_packages=(
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev nsis zip unzip wine wine64
 )
 
 as_root() {
