@@ -3,33 +3,14 @@
 #include "assets/bmp_decoder.h"
 
 #include "assets/bmp_layout.h"
-#include "assets/picture_file.h"
-
-#include <unistd.h>
+#include "files/regular_file.h"
 
 #include <array>
-#include <cerrno>
 #include <new>
 
 namespace zelvo {
 
 namespace {
-
-// Reads exactly size bytes from the start of the file, or fails.
-bool readFully(int fd, std::uint8_t* out, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = pread(fd, out + done, size - done, static_cast<off_t>(done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return false;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    return true;
-}
 
 struct FileBytes {
     BmpError error = BmpError::none;
@@ -39,20 +20,20 @@ struct FileBytes {
 
 // The bytes of the file that the picture its headers describe can use. A header that asks for
 // more than the game takes is refused before the rest of the file is read.
-FileBytes readPictureBytes(const PictureFile& file, const BmpLimits& limits) {
+FileBytes readPictureBytes(const RegularFile& file, const BmpLimits& limits) {
     FileBytes result;
     std::array<std::uint8_t, bmpHeadersBytes> headers{};
-    const std::size_t headerBytes = std::min<std::uint64_t>(file.size, headers.size());
-    if (!readFully(file.fd, headers.data(), headerBytes)) {
+    const std::size_t headerBytes = std::min<std::uint64_t>(file.size(), headers.size());
+    if (!file.readAt(0, headers.data(), headerBytes)) {
         result.error = BmpError::openFailed;
         return result;
     }
-    const LayoutResult parsed = parseBmpLayout({headers.data(), headerBytes}, file.size, limits);
+    const LayoutResult parsed = parseBmpLayout({headers.data(), headerBytes}, file.size(), limits);
     result.error = parsed.error;
     if (parsed.error != BmpError::none) {
         return result;
     }
-    const std::uint64_t used = bmpBytesUsed(parsed.layout, file.size);
+    const std::uint64_t used = bmpBytesUsed(parsed.layout, file.size());
     if (used > std::uint64_t(maxBmpReadBytes)) {
         result.error = BmpError::conversionError;
         return result;
@@ -61,7 +42,7 @@ FileBytes readPictureBytes(const PictureFile& file, const BmpLimits& limits) {
     result.data.reset(new (std::nothrow) std::uint8_t[result.size]);
     if (!result.data) {
         result.error = BmpError::outOfMemory;
-    } else if (!readFully(file.fd, result.data.get(), result.size)) {
+    } else if (!file.readAt(0, result.data.get(), result.size)) {
         result.error = BmpError::openFailed;
     }
     return result;
@@ -69,14 +50,12 @@ FileBytes readPictureBytes(const PictureFile& file, const BmpLimits& limits) {
 
 BmpResult decodeFile(const char* path, const BmpLimits& limits) {
     BmpResult decoded;
-    PictureFile file = openRegularPicture(path);
-    if (file.fd < 0 || file.size == 0) {
-        closePicture(file);
+    const RegularFile file(path);
+    if (!file.isOpen() || file.size() == 0) {
         decoded.error = BmpError::openFailed;
         return decoded;
     }
     const FileBytes bytes = readPictureBytes(file, limits);
-    closePicture(file);
     decoded.error = bytes.error;
     if (bytes.error == BmpError::none) {
         decoded = decodeBmpBytes({bytes.data.get(), bytes.size}, limits);

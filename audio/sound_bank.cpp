@@ -1,10 +1,6 @@
 #include "audio/sound_bank.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "files/regular_file.h"
 
 namespace zelvo {
 
@@ -12,28 +8,20 @@ namespace {
 
 enum class Presence { missing, present, unusable };
 
-// Opened without blocking, so a named pipe where a sound should be is refused, not waited on.
-Presence openSound(const std::string& path, int& fd, std::string& why) {
-    fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
-            return Presence::missing;
-        }
-        why = std::strerror(errno);
-        return Presence::unusable;
+// Only a regular file is opened, without blocking, so a named pipe where a sound should be is
+// refused, not waited on.
+Presence openSound(const std::string& path, RegularFile& file, std::string& why) {
+    file = RegularFile(path.c_str());
+    if (file.opening() == FileOpening::missing) {
+        return Presence::missing;
     }
-    struct stat info {};
-    if (fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-    } else if (info.st_size > soundFileLimit) {
+    if (!file.isOpen()) {
+        why = file.failure();
+    } else if (file.size() > static_cast<std::uint64_t>(soundFileLimit)) {
         why = "larger than any sound the game plays";
     } else {
         return Presence::present;
     }
-    close(fd);
-    fd = -1;
     return Presence::unusable;
 }
 
@@ -41,8 +29,7 @@ Presence openSound(const std::string& path, int& fd, std::string& why) {
 std::string findSound(const std::string& folder, const char* name) {
     for (const char* extension : soundExtensions) {
         const std::string path = folder + "/" + name + extension;
-        struct stat info {};
-        if (lstat(path.c_str(), &info) == 0 || errno != ENOENT) {
+        if (somethingAt(path.c_str())) {
             return path;
         }
     }
@@ -54,15 +41,14 @@ std::string findSound(const std::string& folder, const char* name) {
 void loadSoundFile(const std::string& path, const SoundShape& shape, SoundClip& clip,
                    std::ostream& err, const std::atomic<bool>* stop) {
     clip = SoundClip{};
-    int fd = -1;
+    RegularFile file;
     std::string why;
-    const Presence presence = openSound(path, fd, why);
+    const Presence presence = openSound(path, file, why);
     if (presence == Presence::missing) {
         return;
     }
     if (presence == Presence::present) {
-        const bool decoded = decodeSoundFile(fd, shape, clip, why, stop);
-        close(fd);
+        const bool decoded = decodeSoundFile(file, shape, clip, why, stop);
         if (decoded || (stop != nullptr && stop->load())) {
             return;
         }

@@ -16,20 +16,20 @@ constexpr sf_count_t blockFrames = 4096;
 // Enough of the neighbouring repeat for the converter's filter to see across a loop's seam.
 constexpr sf_count_t loopMargin = 4096;
 
-// libsndfile reads from the bytes in memory through these, so that the decoder never touches
-// the file system and can be fuzzed on its own.
-struct MemoryFile {
-    std::span<const std::uint8_t> bytes;
+// libsndfile reads through these, from the bytes in memory, so that the decoder never touches
+// the file system and can be fuzzed on its own, or from an open file at offsets.
+struct SoundSource {
+    std::span<const std::uint8_t> bytes; // when file is null
+    const RegularFile* file = nullptr;
+    sf_count_t size = 0;
     sf_count_t position = 0;
 };
 
-sf_count_t memoryLength(void* user) {
-    return static_cast<sf_count_t>(static_cast<MemoryFile*>(user)->bytes.size());
-}
+sf_count_t sourceLength(void* user) { return static_cast<SoundSource*>(user)->size; }
 
-sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
-    auto& file = *static_cast<MemoryFile*>(user);
-    const auto size = static_cast<sf_count_t>(file.bytes.size());
+sf_count_t sourceSeek(sf_count_t offset, int whence, void* user) {
+    auto& file = *static_cast<SoundSource*>(user);
+    const sf_count_t size = file.size;
     sf_count_t base = 0;
     if (whence == SEEK_CUR) {
         base = file.position;
@@ -48,20 +48,25 @@ sf_count_t memorySeek(sf_count_t offset, int whence, void* user) {
     return file.position;
 }
 
-sf_count_t memoryRead(void* destination, sf_count_t count, void* user) {
-    auto& file = *static_cast<MemoryFile*>(user);
-    const auto size = static_cast<sf_count_t>(file.bytes.size());
-    const sf_count_t n = std::clamp<sf_count_t>(count, 0, size - file.position);
-    std::copy_n(file.bytes.data() + file.position, n, static_cast<std::uint8_t*>(destination));
-    file.position += n;
+sf_count_t sourceRead(void* destination, sf_count_t count, void* user) {
+    auto& source = *static_cast<SoundSource*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(count, 0, source.size - source.position);
+    auto* out = static_cast<std::uint8_t*>(destination);
+    if (source.file == nullptr) {
+        std::copy_n(source.bytes.data() + source.position, n, out);
+    } else if (!source.file->readAt(static_cast<std::uint64_t>(source.position), out,
+                                    static_cast<std::size_t>(n))) {
+        return 0; // shortened or unreadable since it was opened: the decoder sees its end
+    }
+    source.position += n;
     return n;
 }
 
-sf_count_t memoryWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t sourceWrite(const void*, sf_count_t, void*) { return 0; }
 
-sf_count_t memoryTell(void* user) { return static_cast<MemoryFile*>(user)->position; }
+sf_count_t sourceTell(void* user) { return static_cast<SoundSource*>(user)->position; }
 
-SF_VIRTUAL_IO memoryIo{memoryLength, memorySeek, memoryRead, memoryWrite, memoryTell};
+SF_VIRTUAL_IO sourceIo{sourceLength, sourceSeek, sourceRead, sourceWrite, sourceTell};
 
 std::string seconds(double s) { return std::to_string(static_cast<int>(s)) + " s"; }
 
@@ -289,17 +294,18 @@ bool decodeWith(SNDFILE* file, const SF_INFO& info, const SoundShape& shape,
 
 bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
                  std::string& why) {
-    MemoryFile memory{bytes, 0};
+    SoundSource memory{bytes, nullptr, static_cast<sf_count_t>(bytes.size()), 0};
     SF_INFO info{};
-    SNDFILE* file = sf_open_virtual(&memoryIo, SFM_READ, &info, &memory);
+    SNDFILE* file = sf_open_virtual(&sourceIo, SFM_READ, &info, &memory);
     return decodeWith(file, info, shape, nullptr, clip, why);
 }
 
-bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why,
-                     const std::atomic<bool>* stop) {
+bool decodeSoundFile(const RegularFile& file, const SoundShape& shape, SoundClip& clip,
+                     std::string& why, const std::atomic<bool>* stop) {
+    SoundSource source{{}, &file, static_cast<sf_count_t>(file.size()), 0};
     SF_INFO info{};
-    SNDFILE* file = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    return decodeWith(file, info, shape, stop, clip, why);
+    SNDFILE* opened = sf_open_virtual(&sourceIo, SFM_READ, &info, &source);
+    return decodeWith(opened, info, shape, stop, clip, why);
 }
 
 } // namespace zelvo

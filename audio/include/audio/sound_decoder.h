@@ -4,6 +4,7 @@
 #pragma once
 
 #include "audio/sound_clip.h"
+#include "files/regular_file.h"
 
 #include <atomic>
 #include <cstdint>
@@ -44,9 +45,9 @@ constexpr std::int64_t soundFileLimit = 3LL * 60 * 48000 * 2 * 4 + 4096;
 bool decodeSound(std::span<const std::uint8_t> bytes, const SoundShape& shape, SoundClip& clip,
                  std::string& why);
 
-// The same from a regular file open for reading at fd, which stays open. Setting stop, from
+// The same from a regular file open for reading, read block by block. Setting stop, from
 // another thread, ends the decoding at its next block, with nothing.
-bool decodeSoundFile(int fd, const SoundShape& shape, SoundClip& clip, std::string& why,
-                     const std::atomic<bool>* stop = nullptr);
+bool decodeSoundFile(const RegularFile& file, const SoundShape& shape, SoundClip& clip,
+                     std::string& why, const std::atomic<bool>* stop = nullptr);
 
 } // namespace zelvo
