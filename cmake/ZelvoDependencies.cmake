@@ -1,11 +1,17 @@
-# The system libraries the game builds on, all from Debian packages.
+# The system libraries the game builds on, all from Debian packages; on Windows the same
+# libraries cross-built from Debian's sources (scripts/build-windows-deps.sh), and OpenGL and
+# GLU from the system.
 find_package(PkgConfig REQUIRED)
-find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
-pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
-pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
-pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
-pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+if(WIN32)
+  find_package(OpenGL REQUIRED)
+else()
+  find_package(OpenGL REQUIRED COMPONENTS OpenGL GLX)
+  pkg_check_modules(OSMESA REQUIRED IMPORTED_TARGET osmesa)
+  pkg_check_modules(GLU REQUIRED IMPORTED_TARGET glu)
+  pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+  pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+  pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+endif()
 # Sound files: reading WAV, FLAC and Ogg Vorbis, and converting their rate.
 pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET GLOBAL sndfile)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET GLOBAL samplerate)
@@ -15,6 +21,11 @@ set(ZELVO_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the De
 
 # Drawing code calls OpenGL but links no implementation: each program picks one.
 add_library(zelvo_gl_api INTERFACE)
+
+if(WIN32)
+  include(ZelvoWindows)
+  return()
+endif()
 
 # A real window: the desktop's OpenGL through GLX.
 add_library(zelvo_gl_window INTERFACE)

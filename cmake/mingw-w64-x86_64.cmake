@@ -13,3 +13,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The cross-built libraries: scripts/build-windows-deps.sh links build/windows-deps to them.
+if(NOT ZELVO_WINDOWS_DEPS)
+  set(ZELVO_WINDOWS_DEPS ${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps)
+endif()
+get_filename_component(ZELVO_WINDOWS_DEPS ${ZELVO_WINDOWS_DEPS} REALPATH)
+list(APPEND CMAKE_FIND_ROOT_PATH ${ZELVO_WINDOWS_DEPS})
+list(APPEND CMAKE_PREFIX_PATH ${ZELVO_WINDOWS_DEPS})
+set(ENV{PKG_CONFIG_LIBDIR} ${ZELVO_WINDOWS_DEPS}/lib/pkgconfig)
+# zlib linked in, so that no zlib1.dll has to ship.
+set(ZLIB_USE_STATIC_LIBS ON)

@@ -69,10 +69,12 @@ Replay playTimelineFile(const std::string& timelinePath, int frames,
         const float rt = stereo[static_cast<std::size_t>(2 * i + 1)];
         r.mono.push_back(std::fabs(l) > std::fabs(rt) ? l : rt);
     }
-    std::ifstream in(log);
-    LoggedEvent e;
-    while (in >> e.frame >> e.kind >> e.cell) {
-        r.events.push_back(e);
+    {
+        std::ifstream in(log); // closed before the removal, which Windows refuses for an open file
+        LoggedEvent e;
+        while (in >> e.frame >> e.kind >> e.cell) {
+            r.events.push_back(e);
+        }
     }
     std::filesystem::remove(wav);
     std::filesystem::remove(log);

@@ -2,6 +2,7 @@
 #include "assets/texture_loader.h"
 #include "bmp_builder.h"
 #include "error_record.h"
+#include "scratch_folder.h"
 #include "test_host.h"
 #include "tools/offscreen/offscreen_context.h"
 
@@ -12,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace zelvo::testkit {
 namespace {
@@ -41,9 +41,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(openOffscreenContext(offscreen_, 32, 32));
         glEnable(GL_TEXTURE_2D);
-        char pattern[] = "/tmp/zelvo-textures-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = makeScratchFolder("zelvo-textures");
+        ASSERT_FALSE(dir_.empty());
         home_ = fs::current_path();
         fs::current_path(dir_);
         textures = ContextResources{};

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -38,7 +39,7 @@ const ViewSize viewSizes[] = {
 
 // Half the view's width and height on the backdrop's plane, for the game's 45-degree view.
 std::pair<float, float> visibleHalfSize(const ViewSize& size) {
-    const float halfHeight = 90.5f * static_cast<float>(std::tan(22.5 * M_PI / 180.0));
+    const float halfHeight = 90.5f * static_cast<float>(std::tan(22.5 * std::numbers::pi / 180.0));
     return {halfHeight * static_cast<float>(size.width) / static_cast<float>(size.height),
             halfHeight};
 }

@@ -68,7 +68,7 @@ bool writeDigest(const RunnerOptions& options, const GameState& state, std::uint
         std::cout.flush();
         return static_cast<bool>(std::cout);
     }
-    std::ofstream file(options.digestPath);
+    std::ofstream file(options.digestPath, std::ios::binary); // the same bytes on every system
     writeStateDigest(file, state, options.frames, trail, &counts);
     file.close();
     if (!file) {
@@ -106,7 +106,7 @@ ReplayMix replayMix(const RunnerOptions& options) {
 bool startListening(const RunnerOptions& options, EventStep& step,
                     std::unique_ptr<ReplaySound>& sound, std::ostream& err) {
     if (!options.eventsPath.empty()) {
-        step.log.open(options.eventsPath);
+        step.log.open(options.eventsPath, std::ios::binary);
         if (!step.log) {
             err << "cannot write the events " << options.eventsPath << "\n";
             return false;

@@ -1,0 +1,8 @@
+// Where the C library is not glibc, its allocator keeps its own habits: nothing to tune.
+#include "render/renderer_heap.h"
+
+namespace zelvo {
+
+void keepHeapForRenderer() {}
+
+} // namespace zelvo
