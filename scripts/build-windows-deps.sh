@@ -72,7 +72,7 @@ cmake_dep() {
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DCMAKE_SHARED_LINKER_FLAGS=-static-libgcc -DBUILD_TESTING=OFF "$@" >"$src.configure.log" 2>&1 ||
     { cat "$src.configure.log"; return 1; }
-  cmake --build "$src/build-windows" -j "$jobs" >"$src.build.log" || { tail -40 "$src.build.log"; return 1; }
+  cmake --build "$src/build-windows" -j "$jobs" >"$src.build.log" 2>&1 || { tail -40 "$src.build.log"; return 1; }
   cmake --install "$src/build-windows" >/dev/null
 }
 
@@ -91,9 +91,9 @@ cmake_dep "$(folder flac)" -DBUILD_SHARED_LIBS=OFF -DBUILD_CXXLIBS=OFF -DBUILD_P
 (
   cd "$(folder opus)"
   ./configure -q --host=$host CC=$host-gcc-posix --prefix="$prefix" --disable-shared \
-    --enable-static --disable-doc --disable-extra-programs >configure.log
-  make -s -j "$jobs" >build.log
-  make -s install >/dev/null
+    --enable-static --disable-doc --disable-extra-programs >configure.log 2>&1
+  make -s -j "$jobs" >build.log 2>&1 || { tail -40 build.log; exit 1; }
+  make -s install >/dev/null 2>&1
 )
 # The codecs go into libsndfile's DLL: FLAC's headers must not ask for a DLL of their own, and
 # the stack checks FLAC and opus are built with come from a static libssp.
