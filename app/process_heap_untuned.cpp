@@ -1,5 +1,5 @@
 // Where the C library is not glibc, its allocator keeps its own habits: nothing to tune.
-#include "render/renderer_heap.h"
+#include "app/process_heap.h"
 
 namespace zelvo {
 
