@@ -1,5 +1,6 @@
 // The POSIX side of the file layer.
 #include "file_io.h"
+#include "temporary_names.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -18,7 +20,6 @@ namespace zelvo {
 
 namespace {
 
-constexpr std::string_view temporaryEnd = ".tmp";
 constexpr int linkHopLimit = 40;
 constexpr int nameAttempts = 16;
 
@@ -46,25 +47,7 @@ bool temporaryName(const char* name, FilePath& out) {
     if (getrandom(&random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) {
         return false;
     }
-    const int length = std::snprintf(out.data(), out.size(), "%s.%016llx%.*s", name,
-                                     static_cast<unsigned long long>(random),
-                                     static_cast<int>(temporaryEnd.size()), temporaryEnd.data());
-    return length > 0 && static_cast<std::size_t>(length) < out.size();
-}
-
-// NAME. then hexadecimal digits (a random number now, a process number in older versions)
-// then .tmp.
-bool isTemporaryOf(std::string_view entry, std::string_view name) {
-    if (!entry.starts_with(name) || !entry.ends_with(temporaryEnd)) {
-        return false;
-    }
-    entry.remove_prefix(name.size());
-    entry.remove_suffix(temporaryEnd.size());
-    if (entry.size() < 2 || entry.size() > 33 || entry.front() != '.') {
-        return false;
-    }
-    entry.remove_prefix(1);
-    return entry.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return formatTemporaryName(name, random, out);
 }
 
 // A new file of a fresh name in the folder, opened for writing; -1 when none could be made.
@@ -97,6 +80,12 @@ void keepPermissions(int folder, const char* name, int fd) {
 }
 
 } // namespace
+
+UserFolders userFolders() { return {std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")}; }
+
+bool isAbsolutePath(const char* path) { return path != nullptr && path[0] == '/'; }
+
+char pathSeparator() { return '/'; }
 
 FileRead readRegularFile(const char* path, std::span<char> buffer, std::size_t limit) {
     FileRead result;

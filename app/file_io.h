@@ -13,6 +13,21 @@ namespace zelvo {
 
 using FilePath = std::array<char, 4096>;
 
+// Where this user's settings go by the system's rules, as findSettingsLocation takes them: the
+// configuration home and the home it falls back on, UTF-8, null when unset. XDG_CONFIG_HOME
+// and HOME on Linux; APPDATA alone on Windows.
+struct UserFolders {
+    const char* configHome = nullptr;
+    const char* home = nullptr;
+};
+UserFolders userFolders();
+
+// True for a path counted from the root: "/..." here, a drive ("C:\...") or a share on Windows.
+bool isAbsolutePath(const char* path);
+
+// What the system writes between a folder and a name in it.
+char pathSeparator();
+
 enum class ReadStatus { read, missing, unreadable, tooLong };
 
 struct FileRead {

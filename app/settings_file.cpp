@@ -18,10 +18,9 @@ constexpr const char* fileName = "settings.ini";
 // A save takes milliseconds; a temporary this old belongs to a save that was cut short.
 constexpr int staleTemporarySeconds = 60;
 
-bool isAbsolute(const char* path) { return path != nullptr && path[0] == '/'; }
-
 bool joinPath(std::array<char, 4096>& out, const char* first, const char* second) {
-    const int length = std::snprintf(out.data(), out.size(), "%s/%s", first, second);
+    const int length =
+        std::snprintf(out.data(), out.size(), "%s%c%s", first, pathSeparator(), second);
     return length > 0 && static_cast<std::size_t>(length) < out.size();
 }
 
@@ -85,16 +84,16 @@ Settings readSettings(const SettingsLocation& where, bool& unreadable) {
 
 SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* home) {
     SettingsLocation location;
-    if (isAbsolute(xdgConfigHome) && placeIn(location, xdgConfigHome)) {
+    if (isAbsolutePath(xdgConfigHome) && placeIn(location, xdgConfigHome)) {
         location.known = true;
         return location;
     }
     // A config home that is not an absolute path, or too long to be one, is passed over.
-    location.configHomeTooLong = isAbsolute(xdgConfigHome);
+    location.configHomeTooLong = isAbsolutePath(xdgConfigHome);
     std::array<char, 4096> config{};
     if (home == nullptr || home[0] == '\0') {
         location.trouble = LocationTrouble::noHome;
-    } else if (!isAbsolute(home)) {
+    } else if (!isAbsolutePath(home)) {
         location.trouble = LocationTrouble::homeNotAbsolute;
     } else if (!joinPath(config, home, ".config") || !placeIn(location, config.data())) {
         location.trouble = LocationTrouble::homeTooLong;
@@ -108,7 +107,8 @@ SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* hom
 }
 
 SettingsLocation settingsLocationFromEnvironment() {
-    return findSettingsLocation(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+    const UserFolders folders = userFolders();
+    return findSettingsLocation(folders.configHome, folders.home);
 }
 
 SettingsStore::SettingsStore() : SettingsStore(settingsLocationFromEnvironment()) {}

@@ -1,7 +1,7 @@
 // Offscreen drawing where there is no OSMesa: the back buffer of a window that is never shown,
 // read back after each frame. The pixel format is picked by hand: 8 bits a channel and exactly
-// 16 depth bits, as the Mesa context elsewhere has, since a deeper depth buffer settles the
-// coplanar faces otherwise and the frames would differ from the reference pictures.
+// the depth bits asked for, as the Mesa context elsewhere has them, since a deeper depth buffer
+// settles the coplanar faces otherwise and the frames would differ from the reference pictures.
 #include "offscreen_context.h"
 
 #include <windows.h>
@@ -34,8 +34,8 @@ HWND createHiddenWindow(int width, int height) {
 }
 
 // The first format that draws to a window through OpenGL, double-buffered, RGBA 8-8-8-8 with
-// 16 depth bits; 0 when the driver has none.
-int exactFormat(HDC device) {
+// exactly depthBits; 0 when the driver has none.
+int exactFormat(HDC device, int depthBits) {
     const int count = DescribePixelFormat(device, 1, sizeof(PIXELFORMATDESCRIPTOR), nullptr);
     for (int index = 1; index <= count; ++index) {
         PIXELFORMATDESCRIPTOR format{};
@@ -43,7 +43,7 @@ int exactFormat(HDC device) {
         const DWORD needed = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
         if ((format.dwFlags & needed) == needed && format.iPixelType == PFD_TYPE_RGBA &&
             format.cRedBits == 8 && format.cGreenBits == 8 && format.cBlueBits == 8 &&
-            format.cAlphaBits == 8 && format.cDepthBits == 16) {
+            format.cAlphaBits == 8 && format.cDepthBits == depthBits) {
             return index;
         }
     }
@@ -75,16 +75,17 @@ bool drawsIntoItsBuffer(OffscreenContext& offscreen) {
     return drawn;
 }
 
-bool openHiddenWindow(HiddenWindow& hidden, int width, int height) {
+bool openHiddenWindow(HiddenWindow& hidden, int width, int height, int depthBits) {
     hidden.window = createHiddenWindow(width, height);
     if (hidden.window == nullptr) {
         return false;
     }
     hidden.device = GetDC(hidden.window);
-    const int format = exactFormat(hidden.device);
+    const int format = exactFormat(hidden.device, depthBits);
     PIXELFORMATDESCRIPTOR described{};
     if (format == 0) {
-        std::fprintf(stderr, "no RGBA pixel format with 16 depth bits for offscreen drawing\n");
+        std::fprintf(stderr, "no RGBA pixel format with %d depth bits for offscreen drawing\n",
+                     depthBits);
         return false;
     }
     DescribePixelFormat(hidden.device, format, sizeof(described), &described);
@@ -97,14 +98,14 @@ bool openHiddenWindow(HiddenWindow& hidden, int width, int height) {
 
 } // namespace
 
-bool openOffscreenContext(OffscreenContext& offscreen, int width, int height) {
+bool openOffscreenContext(OffscreenContext& offscreen, int width, int height, int depthBits) {
     auto* hidden = new HiddenWindow;
     offscreen.context = hidden;
     offscreen.width = width;
     offscreen.height = height;
     offscreen.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4,
                           0);
-    if (!openHiddenWindow(*hidden, width, height) || !makeOffscreenCurrent(offscreen) ||
+    if (!openHiddenWindow(*hidden, width, height, depthBits) || !makeOffscreenCurrent(offscreen) ||
         !drawsIntoItsBuffer(offscreen)) {
         closeOffscreenContext(offscreen);
         return false;
