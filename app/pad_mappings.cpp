@@ -2,14 +2,11 @@
 
 #include <SDL.h>
 
-#include <cerrno>
+#include "files/regular_file.h"
+
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace zelvo {
 
@@ -19,56 +16,28 @@ constexpr const char* mappingFileVariable = "SDL_GAMECONTROLLERCONFIG_FILE";
 
 std::string mappingFile; // empty when the variable was not set
 
-// Reads at most the limit and one byte more, so a file that grows while it is read is still
-// caught.
-bool readAll(int fd, std::string& text, std::string& why) {
-    text.resize(padMappingFileLimit + 1);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t got = read(fd, text.data() + done, text.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            why = std::strerror(errno);
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        done += static_cast<std::size_t>(got);
-    }
-    text.resize(done);
-    return true;
-}
+std::string tooLarge() { return "larger than " + std::to_string(padMappingFileLimit) + " bytes"; }
 
-// Opened without blocking, so a named pipe is refused, not waited on. A missing file, which
-// SDL passed over in silence, adds nothing and says nothing.
+// Only a regular file is read, opened without blocking, so a named pipe is refused, not waited
+// on. A missing file, which SDL passed over in silence, adds nothing and says nothing.
 bool readMappingFile(const std::string& path, std::string& text, std::string& why) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            why = std::strerror(errno);
+    const RegularFile file(path.c_str());
+    if (!file.isOpen()) {
+        if (file.opening() != FileOpening::missing) {
+            why = file.failure();
         }
         return false;
     }
-    struct stat info {};
-    bool read = false;
-    if (fstat(fd, &info) != 0) {
-        why = std::strerror(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        why = "not a regular file";
-    } else if (static_cast<std::uint64_t>(info.st_size) > padMappingFileLimit) {
-        why = "larger than " + std::to_string(padMappingFileLimit) + " bytes";
-    } else {
-        read = readAll(fd, text, why);
-        if (read && text.size() > padMappingFileLimit) {
-            why = "larger than " + std::to_string(padMappingFileLimit) + " bytes";
-            read = false;
-        }
+    if (file.size() > padMappingFileLimit) {
+        why = tooLarge();
+        return false;
     }
-    close(fd);
-    return read;
+    text.resize(static_cast<std::size_t>(file.size()));
+    if (!file.readAt(0, reinterpret_cast<std::uint8_t*>(text.data()), text.size())) {
+        why = "read error";
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,7 +45,11 @@ bool readMappingFile(const std::string& path, std::string& text, std::string& wh
 void takePadMappingFile() {
     if (const char* path = std::getenv(mappingFileVariable)) {
         mappingFile = path;
+#ifdef _WIN32
+        _putenv_s(mappingFileVariable, ""); // an empty value removes it there
+#else
         unsetenv(mappingFileVariable);
+#endif
     }
 }
 

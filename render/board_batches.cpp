@@ -56,13 +56,13 @@ std::uint16_t roundOf(const BoardBatches& batches, CellIndex c, const BoardDraw&
         }
     };
     const int column = (c - 1) % boardColumns + 1;
-    Cells near;
-    near.add(c);
+    Cells nearby;
+    nearby.add(c);
     if (column > 1) {
-        near.add(c - 1);
+        nearby.add(c - 1);
     }
-    for (std::size_t i = 0; i < near.count; ++i) {
-        consider(near.cells[i], false);
+    for (std::size_t i = 0; i < nearby.count; ++i) {
+        consider(nearby.cells[i], false);
     }
     Cells behind;
     addRow(behind, c - boardColumns, column);

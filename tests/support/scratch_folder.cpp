@@ -4,7 +4,7 @@
 #include <string>
 #include <system_error>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 std::filesystem::path makeScratchFolder(const char* stem) {
     std::error_code fault;
@@ -23,4 +23,4 @@ std::filesystem::path makeScratchFolder(const char* stem) {
     return {};
 }
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit

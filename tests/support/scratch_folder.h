@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-namespace zelvo::testing {
+namespace zelvo::testkit {
 
 // Made fresh on each call; the caller removes it. Empty when none could be made.
 std::filesystem::path makeScratchFolder(const char* stem);
 
-} // namespace zelvo::testing
+} // namespace zelvo::testkit
