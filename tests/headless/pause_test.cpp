@@ -66,9 +66,11 @@ Played play(const std::string& timelineText, int frames, bool drawn) {
     }
     run.pieceHeight = lineOf(run.digest, "pieceHeight");
     run.hitFlash = lineOf(run.digest, "hitFlash");
-    std::ifstream log(options.eventsPath);
-    for (std::string line; std::getline(log, line);) {
-        run.events.push_back(std::stoi(line));
+    {
+        std::ifstream log(options.eventsPath); // closed before the removal, which Windows refuses
+        for (std::string line; std::getline(log, line);) {
+            run.events.push_back(std::stoi(line));
+        }
     }
     std::filesystem::remove(options.digestPath);
     std::filesystem::remove(options.eventsPath);
