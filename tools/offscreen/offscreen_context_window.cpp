@@ -140,4 +140,6 @@ void closeOffscreenContext(OffscreenContext& offscreen) {
 
 void finishOffscreenFrame(OffscreenContext& offscreen) { readBack(offscreen); }
 
+void waitForOffscreenFrame(OffscreenContext&) { glFinish(); }
+
 } // namespace zelvo
