@@ -12,4 +12,6 @@ void quietPulseAudioMessages() {}
 
 void endGameWhenDisplayGoes(SDL_Window*) {}
 
+void setOldStyleTitle(SDL_Window*, const char*) {}
+
 } // namespace zelvo
