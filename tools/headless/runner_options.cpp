@@ -213,7 +213,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
   --audio PATH          write the sound of the frames played as a 16-bit stereo 48 kHz WAV:
                         800 sample frames per game frame, from the "sound" folder of the
                         working directory; every effect at full volume unless --settings
-                        says otherwise; a paused frame is silent, as the window's sound is; at most 1342177 frames, the most a WAV header counts
+                        says otherwise; a paused frame is silent, as the window's sound
+                        is; at most 1342177 frames, the most a WAV header counts
   --music               the ambient loop too (with --audio): at full volume, or at the
                         volume of --settings
   --events PATH         write what each frame reported for the sound, one event a line:
