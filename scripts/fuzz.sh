@@ -54,4 +54,7 @@ fuzz_one "settings file" "$build_dir/tests/settings/settings_fuzzer" $((seconds 
 # Sound files up to 16 KiB reach every chunk of a WAV header and the first pages of FLAC and Ogg.
 fuzz_one "sound decoder" "$build_dir/tests/audio/sound_decoder_fuzzer" $((seconds / 2 + 1)) 16384 \
   "$build_dir/tests/audio/sound_seed_writer" || failed=1
+# Lines of lettering are short; 512 bytes hold every way UTF-8 can go wrong many times over.
+fuzz_one "lettering" "$build_dir/tests/render/screen_text_fuzzer" $((seconds / 8 + 1)) 512 \
+  copy_seeds "$repo_root/tests/render/text_seeds" || failed=1
 exit $failed
