@@ -73,7 +73,7 @@ public:
             if (clicksThePanel(event)) {
                 continue;
             }
-            if (windowProc(state, event) == EventResult::quit) {
+            if (windowProc(state, event, loop.keyboard) == EventResult::quit) {
                 return false;
             }
         }
@@ -135,6 +135,7 @@ private:
         }
         zelvo::applyPanelChanges(loop.settings, loop.renderOptions, state);
         scene.options = loop.renderOptions;
+        loop.keyboard.routes = routesFor(loop.settings.keyBindings);
         loop.sound.apply(loop.settings);
         setPadRumble(loop.settings.rumble);
         loop.store.save(loop.settings, changed); // a failure has said so on stderr
@@ -202,6 +203,7 @@ int runGame(GameState& state, const GameArguments& arguments) {
         return endGame(loop);
     }
     loop.settings = settings;
+    loop.keyboard.routes = routesFor(settings.keyBindings);
     applyPlaySettings(settings, state);
     loop.sound.start(settings); // without a device the game plays silent
     startPads(settings.rumble);

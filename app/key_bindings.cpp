@@ -2,6 +2,8 @@
 
 #include "app/key_names.h"
 
+#include "game/key_codes.h"
+
 #include <algorithm>
 
 namespace zelvo {
@@ -36,6 +38,12 @@ void removeKey(ActionKeys& list, int key) {
     auto end = std::remove(list.keys.begin(), list.keys.end(), static_cast<std::uint8_t>(key));
     std::fill(end, list.keys.end(), std::uint8_t{0});
 }
+
+bool isLetterOrDigit(int key) {
+    return (key >= keyOf('A') && key <= keyOf('Z')) || (key >= keyOf('0') && key <= keyOf('9'));
+}
+
+bool isArrow(int key) { return key >= keyLeft && key <= keyDown; }
 
 std::size_t indexOf(KeyAction action) { return static_cast<std::size_t>(action); }
 
@@ -145,6 +153,13 @@ KeyRoutes routesFor(const KeyBindings& bindings) {
     KeyRoutes routes;
     for (int key = 0; key < keyCount; ++key) {
         routes.to[static_cast<std::size_t>(key)] = static_cast<std::int16_t>(key);
+    }
+    // Unbound, the keys the game never had stay out of the table, as they always were.
+    for (std::size_t i = 0; i < namedKeyCount(); ++i) {
+        const int key = namedKey(i).key;
+        if (!isLetterOrDigit(key) && !isArrow(key)) {
+            routes.to[static_cast<std::size_t>(key)] = -1;
+        }
     }
     for (int key : actionKeys) {
         routes.to[static_cast<std::size_t>(key)] = -1;

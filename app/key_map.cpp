@@ -1,5 +1,7 @@
 #include "app/key_map.h"
 
+#include "app/key_names.h"
+
 #include "game/key_codes.h"
 
 #include <iterator>
@@ -15,8 +17,9 @@ struct ScancodeKey {
 
 // Keys that mean the same wherever they sit, whatever the layout prints on them.
 constexpr ScancodeKey fixedKeys[] = {
-    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},     {SDL_SCANCODE_F2, keyF2},
-    {SDL_SCANCODE_F3, keyF3},         {SDL_SCANCODE_LEFT, keyLeft}, {SDL_SCANCODE_UP, keyUp},
+    {SDL_SCANCODE_ESCAPE, keyEscape}, {SDL_SCANCODE_F1, keyF1},
+    {SDL_SCANCODE_F2, keyF2},         {SDL_SCANCODE_F3, keyF3},
+    {SDL_SCANCODE_LEFT, keyLeft},     {SDL_SCANCODE_UP, keyUp},
     {SDL_SCANCODE_RIGHT, keyRight},   {SDL_SCANCODE_DOWN, keyDown},
     {SDL_SCANCODE_PAUSE, keyPause},   {SDL_SCANCODE_TAB, keyTab},
     {SDL_SCANCODE_RETURN, keyEnter},  {SDL_SCANCODE_KP_ENTER, keyEnter},
@@ -64,6 +67,17 @@ int usKeyAt(SDL_Scancode scancode) {
     return noKey;
 }
 
+// Any other key the player may bind, by the name SDL gives what the layout prints on it, or,
+// where that is no name the game knows (a letter of another script), by the key's place.
+int namedKeyAt(const SDL_Keysym& key) {
+    const int byName = keyNamed(SDL_GetKeyName(key.sym));
+    if (byName != noKeyName) {
+        return byName;
+    }
+    const int byPlace = keyNamed(SDL_GetScancodeName(key.scancode));
+    return byPlace != noKeyName ? byPlace : noKey;
+}
+
 } // namespace
 
 int keyCodeFor(const SDL_Keysym& key) {
@@ -78,7 +92,11 @@ int keyCodeFor(const SDL_Keysym& key) {
         }
     }
     const int latin = latinKeyOf(key.sym);
-    return latin != noKey ? latin : usKeyAt(key.scancode);
+    if (latin != noKey) {
+        return latin;
+    }
+    const int us = usKeyAt(key.scancode);
+    return us != noKey ? us : namedKeyAt(key);
 }
 
 } // namespace zelvo

@@ -1,6 +1,7 @@
 #include "app/window_proc.h"
 
 #include "app/key_map.h"
+#include "app/key_names.h"
 #include "app/pads.h"
 #include "app/window.h"
 
@@ -22,10 +23,24 @@ std::array<std::uint16_t, SDL_NUM_SCANCODES> keyPressedAt{};
 
 bool isScancode(SDL_Scancode scancode) { return scancode >= 0 && scancode < SDL_NUM_SCANCODES; }
 
-void recordPress(GameState& state, const SDL_Keysym& keysym) {
+// Waiting for a key to bind, a bindable key is taken; false for any other key.
+bool takeAwaitedKey(KeyboardRouting& keyboard, int key) {
+    if (!keyboard.awaitingKey || keyName(key).empty()) {
+        return false;
+    }
+    keyboard.awaitedKey = key;
+    keyboard.awaitingKey = false;
+    return true;
+}
+
+void recordPress(GameState& state, const SDL_Keysym& keysym, KeyboardRouting& keyboard) {
     // Keys pressed with Alt held belong to the desktop's shortcuts, not to the game.
-    const int key = keyCodeFor(keysym);
-    if (key == noKey || (keysym.mod & KMOD_ALT) != 0) {
+    const int physical = keyCodeFor(keysym);
+    if (physical == noKey || (keysym.mod & KMOD_ALT) != 0 || takeAwaitedKey(keyboard, physical)) {
+        return;
+    }
+    const int key = routedKey(keyboard.routes, physical);
+    if (key == noKey) {
         return;
     }
     if (isScancode(keysym.scancode)) {
@@ -35,8 +50,8 @@ void recordPress(GameState& state, const SDL_Keysym& keysym) {
 }
 
 // A release always counts, Alt or not, so no key is left held.
-void recordRelease(GameState& state, const SDL_Keysym& keysym) {
-    int key = keyCodeFor(keysym);
+void recordRelease(GameState& state, const SDL_Keysym& keysym, const KeyboardRouting& keyboard) {
+    int key = routedKey(keyboard.routes, keyCodeFor(keysym));
     if (isScancode(keysym.scancode) && keyPressedAt[keysym.scancode] != 0) {
         key = keyPressedAt[keysym.scancode] - 1;
         keyPressedAt[keysym.scancode] = 0;
@@ -61,11 +76,11 @@ bool isHeldSwitch(const SDL_KeyboardEvent& event) {
 // Releases count whichever window they name: closing a window makes SDL release the keys held
 // in it, with the closed window's id, and it then drops the real release that follows in the
 // new window.
-void recordKey(GameState& state, const SDL_KeyboardEvent& event) {
+void recordKey(GameState& state, const SDL_KeyboardEvent& event, KeyboardRouting& keyboard) {
     if (event.type == SDL_KEYUP) {
-        recordRelease(state, event.keysym);
+        recordRelease(state, event.keysym, keyboard);
     } else if (isGameKeyPress(event) && !isHeldSwitch(event)) {
-        recordPress(state, event.keysym);
+        recordPress(state, event.keysym, keyboard);
     }
 }
 
@@ -110,6 +125,11 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
 } // namespace
 
 EventResult windowProc(GameState& state, const SDL_Event& event) {
+    static KeyboardRouting designKeys;
+    return windowProc(state, event, designKeys);
+}
+
+EventResult windowProc(GameState& state, const SDL_Event& event, KeyboardRouting& keyboard) {
     switch (event.type) {
     case SDL_QUIT:
         return EventResult::quit;
@@ -120,7 +140,7 @@ EventResult windowProc(GameState& state, const SDL_Event& event) {
         return onWindowEvent(state, event.window);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        recordKey(state, event.key);
+        recordKey(state, event.key, keyboard);
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -2,7 +2,12 @@
 // state, with a real window and GL context on a private display.
 #include "window_events_fixture.h"
 
+#include "app/key_map.h"
+#include "app/key_names.h"
+#include "app/settings.h"
 #include "game/key_codes.h"
+
+#include <string>
 
 namespace zelvo::window_test {
 namespace {
@@ -60,6 +65,47 @@ TEST_F(WindowEvents, KeysFillTheTableByGameKeyCodeUnderAnyLayout) {
         send(keyEvent(SDL_KEYUP, c.scancode, c.keycode, c.mod));
         EXPECT_EQ(heldCount(), 0);
     }
+}
+
+// Every key the settings file may name carries that name in SDL, and the key SDL calls so gives
+// the game the code the name stands for; a Russian layout's letter on it changes nothing.
+TEST_F(WindowEvents, EveryBindableKeyIsTheOneSDLNamesSo) {
+    for (std::size_t i = 0; i < namedKeyCount(); ++i) {
+        const NamedKey named = namedKey(i);
+        const std::string name(named.name);
+        SCOPED_TRACE(name);
+        const SDL_Keycode keycode = SDL_GetKeyFromName(name.c_str());
+        ASSERT_NE(keycode, SDLK_UNKNOWN);
+        EXPECT_EQ(SDL_GetKeyName(keycode), name);
+        SDL_Keysym keysym{};
+        keysym.sym = keycode;
+        keysym.scancode = SDL_GetScancodeFromKey(keycode);
+        keysym.mod = KMOD_NUM; // so the keypad is no arrows
+        EXPECT_EQ(keyCodeFor(keysym), named.key);
+        keysym.sym = cyrillicZhe;
+        EXPECT_EQ(keyCodeFor(keysym), named.key);
+    }
+}
+
+// A bound key sets its action's entry, and the action's own key sets none.
+TEST_F(WindowEvents, BoundKeysSetTheirActionsEntries) {
+    KeyboardRouting keyboard;
+    keyboard.routes =
+        routesFor(parseSettings("key_jump = Space\nkey_colour = F5, Q\n").settings.keyBindings);
+    const SDL_Event pressed[] = {keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE, SDLK_SPACE),
+                                 keyEvent(SDL_KEYDOWN, SDL_SCANCODE_M, SDLK_m),
+                                 keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F5, SDLK_F5),
+                                 keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, SDLK_y)};
+    for (const SDL_Event& event : pressed) {
+        windowProc(state, event, keyboard);
+    }
+    EXPECT_TRUE(state.keys['M']);
+    EXPECT_TRUE(state.keys['Y']);
+    EXPECT_EQ(heldCount(), 2);
+    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE), keyboard);
+    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_F5, SDLK_F5), keyboard);
+    finishKeyFrame(state);
+    EXPECT_EQ(heldCount(), 0);
 }
 
 TEST_F(WindowEvents, KeysPressedWithAltAreNotRecordedButAlwaysRelease) {
@@ -262,7 +308,7 @@ constexpr ClickCase clickCases[] = {
 TEST_F(WindowEvents, LeftClicksTakeTheirShareOfTheInputCounter) {
     for (const ClickCase& c : clickCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.clickMode << " timer " << c.inputTimer
-                                          << " button " << int(c.button));
+                                        << " button " << int(c.button));
         state.clickMode = c.clickMode;
         state.inputTimer = c.inputTimer;
         for (int i = 0; i < c.clicks; ++i) {

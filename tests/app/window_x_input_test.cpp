@@ -3,7 +3,9 @@
 #include "virtual_pad.h"
 #include "window_events_fixture.h"
 
+#include "app/settings.h"
 #include "game/key_codes.h"
+#include "game/key_controls.h"
 #include "game/pause.h"
 #include "tools/offscreen/offscreen_context.h"
 
@@ -51,6 +53,98 @@ bool drainUntil(Done done) {
         SDL_Delay(5);
     }
     return false;
+}
+
+// The same with the player's bindings.
+template <typename Done>
+bool drainUntil(KeyboardRouting& keyboard, Done done) {
+    const Uint64 giveUp = SDL_GetTicks64() + testkit::xWaitLimitMilliseconds;
+    SDL_Event event;
+    while (SDL_GetTicks64() < giveUp) {
+        while (SDL_PollEvent(&event) != 0) {
+            windowProc(state, event, keyboard);
+        }
+        if (done()) {
+            return true;
+        }
+        finishKeyFrame(state);
+        SDL_Delay(5);
+    }
+    return false;
+}
+
+struct BoundKeyCase {
+    const char* xKey; // as xdotool names it
+    const char* line; // of the settings file
+    int entry;        // the key-down entry it sets
+    int unboundEntry; // the entry its own action had, which the key must leave alone
+};
+
+const BoundKeyCase boundKeyCases[] = {
+    {"q", "key_turn_left = Q", 'O', 'Q'},
+    {"o", "key_colour = O", 'Y', 'O'},
+    {"space", "key_jump = Left, Space", 'M', keyLeft},
+    {"Shift_L", "key_tilt_down = Left Shift", 'K', 'K'},
+    {"bracketleft", "key_level_2 = [", '2', '2'},
+    {"KP_Add", "key_board = Keypad +", 'N', 'N'},
+    {"Up", "key_down = Up", keyDown, keyUp},
+};
+
+// Real key presses reach the action the file binds them to, and nothing else.
+TEST_F(WindowEvents, ABoundKeySetsItsActionsEntry) {
+    ASSERT_TRUE(focusGameWindow());
+    for (const BoundKeyCase& c : boundKeyCases) {
+        SCOPED_TRACE(c.line);
+        KeyboardRouting keyboard;
+        keyboard.routes = routesFor(parseSettings(c.line).settings.keyBindings);
+        ASSERT_TRUE(xdotool(std::string("keydown ") + c.xKey));
+        ASSERT_TRUE(drainUntil(keyboard, [&] { return state.keys[c.entry]; }));
+        if (c.unboundEntry != c.entry) {
+            EXPECT_FALSE(state.keys[c.unboundEntry]);
+        }
+        EXPECT_EQ(heldCount(), 1);
+        ASSERT_TRUE(xdotool(std::string("keyup ") + c.xKey));
+        EXPECT_TRUE(drainUntil(keyboard, [] { return heldCount() == 0; }));
+    }
+}
+
+// Q bound to turning left turns the camera as O did; O then does nothing. X delivers the keys
+// in order, so once Q's entry is down, O's press has been handled too.
+TEST_F(WindowEvents, AReboundKeyActsAndItsOldKeyIsFree) {
+    ASSERT_TRUE(focusGameWindow());
+    KeyboardRouting keyboard;
+    keyboard.routes = routesFor(parseSettings("key_turn_left = Q\n").settings.keyBindings);
+    const float yaw = state.cameraYaw;
+    ASSERT_TRUE(xdotool("keydown o"));
+    ASSERT_TRUE(xdotool("keydown q"));
+    ASSERT_TRUE(drainUntil(keyboard, [] { return state.keys['O']; }));
+    EXPECT_EQ(heldCount(), 1);
+    state.inputTimer = 0;
+    for (int frame = 0; frame < 5; ++frame) { // the turn's threshold of held frames
+        applyKeyControls(state);
+    }
+    EXPECT_FLOAT_EQ(state.cameraYaw, yaw + 3.0f);
+    ASSERT_TRUE(xdotool("keyup o"));
+    ASSERT_TRUE(xdotool("keyup q"));
+    EXPECT_TRUE(drainUntil(keyboard, [] { return heldCount() == 0; }));
+}
+
+// Waiting for a key to bind, the options panel takes the next bindable press, which sets no
+// entry; Escape is not taken and goes on as Escape.
+TEST_F(WindowEvents, AnAwaitedKeyIsTakenAndEscapeIsNot) {
+    ASSERT_TRUE(focusGameWindow());
+    KeyboardRouting keyboard;
+    keyboard.awaitingKey = true;
+    ASSERT_TRUE(xdotool("key Escape"));
+    ASSERT_TRUE(drainUntil(keyboard, [] { return state.keys[keyEscape]; }));
+    EXPECT_TRUE(keyboard.awaitingKey);
+    finishKeyFrame(state);
+    ASSERT_TRUE(xdotool("key p"));
+    ASSERT_TRUE(drainUntil(keyboard, [&] { return keyboard.awaitedKey != -1; }));
+    EXPECT_EQ(keyboard.awaitedKey, 'P');
+    EXPECT_FALSE(keyboard.awaitingKey);
+    EXPECT_FALSE(state.keys['P']);
+    drainUntil(keyboard, [] { return true; });
 }
 
 // I held while F1 makes a new window, then let go there: the camera must stop tilting.

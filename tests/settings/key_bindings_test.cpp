@@ -30,7 +30,7 @@ const BindingCase bindingCases[] = {
      "",
      0,
      {{KeyAction::turnLeft, "O"}, {KeyAction::left, "Left"}, {KeyAction::level1, "1"}},
-     {{'O', 'O'}, {keyLeft, keyLeft}, {'Q', 'Q'}, {keyEscape, keyEscape}, {keyTab, keyTab}}},
+     {{'O', 'O'}, {keyLeft, keyLeft}, {'Q', 'Q'}, {0x20, -1}, {keyEscape, keyEscape}, {keyTab, keyTab}}},
     {"a_letter_moves_its_action",
      "key_turn_left = Q\n",
      0,

@@ -10,6 +10,7 @@
 #include "app/panel_play.h"
 #include "app/settings.h"
 #include "app/window.h"
+#include "app/window_proc.h"
 
 #include "game/game_state.h"
 #include "render/render_options.h"
@@ -24,10 +25,11 @@ struct FrameLoop {
     PlatformHost* host = &desktopHost(); // asked for the pointer, told of failures
     RenderOptions renderOptions;         // from the player's settings; the panel changes them
     FramePacer pacer;
-    Settings settings;   // read at start; F2, F3 and the panel change and save it
-    SettingsStore store; // the player's file, where those changes go
-    PanelPlay panel;     // the options panel, over the held game while it is open
-    GameSound sound;     // the device and the mixer's commands; silent until started
+    Settings settings;        // read at start; F2, F3 and the panel change and save it
+    SettingsStore store;      // the player's file, where those changes go
+    PanelPlay panel;          // the options panel, over the held game while it is open
+    GameSound sound;          // the device and the mixer's commands; silent until started
+    KeyboardRouting keyboard; // the keys by the player's bindings
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

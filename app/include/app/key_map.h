@@ -11,7 +11,8 @@ constexpr int noKey = -1;
 // F1 as the game's key codes; the keypad's 4, 8, 6 and 2 are arrows while NumLock is off. noKey
 // for every other key. A letter or digit comes from the layout's keycode when that is Latin, so
 // AZERTY players find the keys where their caps say; under a layout without Latin letters
-// (Cyrillic, Greek...) it comes from the key's position.
+// (Cyrillic, Greek...) it comes from the key's position. The other keys a player may bind
+// (app/key_names.h) give their codes too; the bindings then say which entry a key sets.
 int keyCodeFor(const SDL_Keysym& key);
 
 } // namespace zelvo
