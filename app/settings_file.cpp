@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace zelvo {
 
@@ -43,18 +44,13 @@ const char* troubleText(LocationTrouble trouble) {
     return "no settings folder";
 }
 
-// The file's text as read, and the room for what a save writes: one of each, never two saves at
-// once (the game saves from its loop alone).
-std::array<char, settingsFileLimit + 1> fileText;
-std::array<char, settingsFileLimit + 1> savedText;
-
 const char* readProblem(const FileRead& read) {
     return read.status == ReadStatus::tooLong ? "too large to be a settings file"
                                               : std::strerror(read.error);
 }
 
 // The file's options; trouble gives the defaults and one line, and marks the file unreadable.
-Settings readSettings(const SettingsLocation& where, bool& unreadable) {
+Settings readSettings(const SettingsLocation& where, std::span<char> fileText, bool& unreadable) {
     if (!where.known) {
         return Settings{};
     }
@@ -127,7 +123,7 @@ Settings SettingsStore::load() {
     if (followLinks(where.file.data(), target, error) && splitPath(target.data(), folder, name)) {
         removeStaleTemporaries(folder.data(), name.data(), staleTemporarySeconds);
     }
-    return readSettings(where, saidUnreadable);
+    return readSettings(where, text->read, saidUnreadable);
 }
 
 bool SettingsStore::refuse(bool& said, const char* why) {
@@ -171,18 +167,18 @@ bool SettingsStore::save(const Settings& settings, OptionSet changed) {
     if (length == 0) {
         return false;
     }
-    if (!lock.replaceFile(name.data(), {savedText.data(), length})) {
+    if (!lock.replaceFile(name.data(), {text->written.data(), length})) {
         bool sayEveryTime = false;
         return refuse(sayEveryTime, std::strerror(lock.error()));
     }
     return true;
 }
 
-// Reads the file as it is now and puts what the save writes in savedText; 0 when the file is
-// not to be written (said).
+// Reads the file as it is now and puts what the save writes in text->written; 0 when the file
+// is not to be written (said).
 std::size_t SettingsStore::textToSave(const char* file, const Settings& settings,
                                       OptionSet changed) {
-    const FileRead read = readRegularFile(file, fileText, settingsFileLimit);
+    const FileRead read = readRegularFile(file, text->read, settingsFileLimit);
     if (read.status != ReadStatus::read && read.status != ReadStatus::missing) {
         refuse(saidUnreadable,
                "it cannot be read, and the game does not write over what it cannot read");
@@ -194,8 +190,8 @@ std::size_t SettingsStore::textToSave(const char* file, const Settings& settings
     }
     const std::size_t length =
         read.status == ReadStatus::missing
-            ? formatSettings(settings, savedText)
-            : mergeSettings({fileText.data(), read.length}, settings, changed, savedText);
+            ? formatSettings(settings, text->written)
+            : mergeSettings({text->read.data(), read.length}, settings, changed, text->written);
     if (length == 0 || length > settingsFileLimit) {
         bool sayEveryTime = false;
         refuse(sayEveryTime, "with the game's changes it would be too large to read back");
@@ -206,7 +202,8 @@ std::size_t SettingsStore::textToSave(const char* file, const Settings& settings
 
 Settings loadSettings(const SettingsLocation& location) {
     bool unreadable = false;
-    return readSettings(location, unreadable);
+    const auto text = std::make_unique<SettingsText>();
+    return readSettings(location, text->read, unreadable);
 }
 
 } // namespace zelvo

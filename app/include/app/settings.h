@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -156,6 +157,13 @@ SettingsLocation findSettingsLocation(const char* xdgConfigHome, const char* hom
 SettingsLocation settingsLocationFromEnvironment();
 
 // The settings file of one run: read at start, then saved option by option (see the top).
+// Room for the file's text as read and for what a save writes, made with the store, so that no
+// save allocates; one store saves one file at a time.
+struct SettingsText {
+    std::array<char, settingsFileLimit + 1> read;
+    std::array<char, settingsFileLimit + 1> written;
+};
+
 class SettingsStore {
 public:
     SettingsStore();
@@ -179,6 +187,7 @@ private:
     std::size_t textToSave(const char* file, const Settings& settings, OptionSet changed);
 
     SettingsLocation where;
+    std::unique_ptr<SettingsText> text = std::make_unique<SettingsText>();
     bool saidUnreadable = false;
     bool saidReadOnly = false;
     bool saidNoFolder = false;

@@ -42,11 +42,13 @@ struct CellDraws {
 constexpr std::size_t largestCellDraws = 5;
 constexpr std::size_t largestBoardDraws = largestCellDraws * boardCells;
 
+// Only the first `count` draws and sort keys are ever read, each after it is written, so the two
+// large arrays are left unset: a drawer made for each frame then costs nothing to make.
 struct BoardBatches {
-    std::array<BoardDraw, largestBoardDraws> draws{};
+    std::array<BoardDraw, largestBoardDraws> draws;
     std::size_t count = 0;
     std::array<CellDraws, layerEntries> cellDraws{};
-    std::array<std::uint64_t, largestBoardDraws> order{}; // sort keys, filled when drawing
+    std::array<std::uint64_t, largestBoardDraws> order; // sort keys, filled when drawing
 };
 
 void clearBoardBatches(BoardBatches& batches);
