@@ -14,13 +14,19 @@ namespace zelvo {
 
 namespace {
 
+// Tiles lie side by side in one plane and never cover one another's pixels, so their order
+// among themselves is free.
+bool mayTie(const BoardDraw& before, const BoardDraw& draw) {
+    return before.shape != BoardShape::Tile || draw.shape != BoardShape::Tile;
+}
+
 // How much later than a draw it may tie with, from an earlier cell or its own, a draw's round
 // must be.
 int roundsAfter(const BoardDraw& before, const BoardDraw& draw) {
     if (before.shape != draw.shape) {
         return before.shape < draw.shape ? 0 : 1;
     }
-    return draw.shape == BoardShape::Tile || before.texture == draw.texture ? 0 : 1;
+    return before.texture == draw.texture ? 0 : 1;
 }
 
 struct Cells {
@@ -50,7 +56,7 @@ std::uint16_t roundOf(const BoardBatches& batches, CellIndex c, const BoardDraw&
         const CellDraws kept = batches.cellDraws[static_cast<std::size_t>(n)];
         for (std::size_t i = kept.first; i < kept.first + kept.count; ++i) {
             const BoardDraw& before = batches.draws[i];
-            if (!tiltedOnly || before.shape == BoardShape::TiltedCube) {
+            if ((!tiltedOnly || before.shape == BoardShape::TiltedCube) && mayTie(before, draw)) {
                 round = std::max(round, before.round + roundsAfter(before, draw));
             }
         }

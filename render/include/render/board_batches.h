@@ -11,7 +11,8 @@
 // draw it may tie with from the cells before it (and its own): the same round when that draw's
 // group is drawn earlier in a round, or is its own group, whose draws keep the cells' order; the
 // next round otherwise. Only cells next to each other can tie, and a tilted cube reaches into
-// the row in front, so its ties reach two rows. Tiles never cover one another.
+// the row in front, so its ties reach two rows. Tiles never cover one another, so they take no
+// round from each other.
 #pragma once
 
 #include "assets/texture_loader.h"
