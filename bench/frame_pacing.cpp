@@ -2,8 +2,8 @@
 // Run it under a display without vsync (Xvfb) to see the loop hold its own 60 frames per
 // second, and with a window manager so that minimising takes effect.
 #include "app/frame_loop.h"
-#include "app/window.h"
 #include "app/process_heap.h"
+#include "app/window.h"
 #include "json_line.h"
 
 #include <SDL.h>
@@ -68,14 +68,22 @@ bool hasOption(int argc, char** argv, const char* option) {
 } // namespace
 
 // --default-heap leaves glibc's heap as it is, to show what the game's own setting is worth;
-// --playing-only skips the minimised measurement.
+// --playing-only skips the minimised measurement; --smooth-edges makes the window as
+// "smooth_edges = on" does and says how many samples it got.
 int main(int argc, char** argv) {
     if (!hasOption(argc, argv, "--default-heap")) {
         zelvo::keepHeapForRenderer();
     }
     zelvo::FrameLoop loop;
-    if (!zelvo::startGame(loop, gameState)) {
+    zelvo::WindowChoices choices;
+    choices.smoothEdges = hasOption(argc, argv, "--smooth-edges");
+    if (!zelvo::startGame(loop, gameState, {}, zelvo::desktopHost(), choices)) {
         return zelvo::endGame(loop);
+    }
+    if (choices.smoothEdges) {
+        int samples = 0;
+        SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+        zelvo::JsonLine("smooth_edges").with("samples", samples).print();
     }
     runFor(loop, 1.0); // first frames compile and upload; they are not counted
     printRate("playing", loop, 5.0);
@@ -88,7 +96,10 @@ int main(int argc, char** argv) {
     while (gameState.isActive && wallSeconds() < giveUp && runFor(loop, 0.05)) {
     }
     if (gameState.isActive) {
-        zelvo::JsonLine("window").with("state", "minimised").with("error", "minimising had no effect (no window manager?)").print();
+        zelvo::JsonLine("window")
+            .with("state", "minimised")
+            .with("error", "minimising had no effect (no window manager?)")
+            .print();
     } else {
         printRate("minimised", loop, 5.0);
     }

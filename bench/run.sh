@@ -50,6 +50,7 @@ window() { # OUT CPUS [BENCH_ARGS...]
 window "$out/one_cpu.txt" "${pair%%,*}"
 window "$out/one_cpu_default_heap.txt" "${pair%%,*}" --default-heap
 window "$out/two_cpus.txt" "$pair"
+window "$out/two_cpus_smooth_edges.txt" "$pair" --smooth-edges
 loops=()
 trap 'kill "${loops[@]}" 2>/dev/null || true; rm -rf "$out"' EXIT
 for ((cpu = 0; cpu < $(nproc); cpu++)); do
@@ -178,6 +179,7 @@ pacing_by="bash bench/frame_pacing_under_xvfb.sh build/bench/bench/bench_frame_p
 row "window at 1280x720 under Xvfb, one CPU" "$(fps_cpu "$out/one_cpu.txt")" "taskset -c ${pair%%,*} $pacing_by"
 row "the same with glibc's default heap" "$(fps_cpu "$out/one_cpu_default_heap.txt")" "taskset -c ${pair%%,*} $pacing_by --default-heap"
 row "window at 1280x720 under Xvfb, two CPUs" "$(fps_cpu "$out/two_cpus.txt")" "taskset -c $pair $pacing_by"
+row "the same with smooth edges on ($(get "$out/two_cpus_smooth_edges.txt" 'select(.figure == "smooth_edges") | .samples') samples)" "$(fps_cpu "$out/two_cpus_smooth_edges.txt")" "taskset -c $pair $pacing_by --smooth-edges"
 row "window at 1280x720 under Xvfb, busy loops on all cores but $pair" "$(fps_cpu "$out/loaded.txt")" "bash bench/run.sh (busy loops, then frame_pacing_under_xvfb.sh)"
 row "initScene (pictures, meshes, lights)" "${init_ms} ms" "build/bench/bench/bench_scene"
 row "peak memory of 600 frames of play at 1280x720 (headless runner)" "$(cat "$out/peak.txt")" "build/bench/tools/headless/zelvo3d-headless --frames 600"
