@@ -190,7 +190,8 @@ bool makePrivateFolders(const char* folder, int& error) {
     }
     std::string path(folder);
     // Past the drive ("C:\") or the share ("\\server\share\"), which cannot be made.
-    std::size_t start = isSeparator(path[0]) && isSeparator(path[1]) ? path.find_first_of("\\/", 2) + 1 : 3;
+    std::size_t start =
+        isSeparator(path[0]) && isSeparator(path[1]) ? path.find_first_of("\\/", 2) + 1 : 3;
     start = isSeparator(path[0]) && isSeparator(path[1]) ? path.find_first_of("\\/", start) : start;
     for (std::size_t i = std::min(start, length); i <= length; ++i) {
         if (i < length && !isSeparator(path[i])) {
@@ -232,9 +233,9 @@ bool followLinks(const char* path, FilePath& target, int& error) {
         return true;
     }
     std::wstring resolved(32768, L'\0');
-    const DWORD got = GetFinalPathNameByHandleW(file, resolved.data(),
-                                                static_cast<DWORD>(resolved.size()),
-                                                FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    const DWORD got =
+        GetFinalPathNameByHandleW(file, resolved.data(), static_cast<DWORD>(resolved.size()),
+                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     CloseHandle(file);
     if (got == 0 || got >= resolved.size()) {
         return true;
@@ -257,7 +258,8 @@ bool followLinks(const char* path, FilePath& target, int& error) {
 bool splitPath(const char* path, FilePath& folder, FilePath& name) {
     const std::string_view whole(path);
     const std::size_t slash = whole.find_last_of("\\/");
-    std::string folderPart = slash == std::string_view::npos ? "." : std::string(whole.substr(0, slash));
+    std::string folderPart =
+        slash == std::string_view::npos ? "." : std::string(whole.substr(0, slash));
     if (slash != std::string_view::npos && (folderPart.empty() || folderPart.back() == ':')) {
         folderPart += '\\'; // the root of the drive, not its current folder
     }

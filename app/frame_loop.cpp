@@ -69,6 +69,8 @@ public:
     void waitForEvents() override { SDL_WaitEventTimeout(nullptr, pausedWaitMilliseconds); }
     bool applyEvents(GameState& state) override {
         SDL_Event event;
+        loop.keyboard.awaitingKey = loop.panel.awaitsKey();
+        loop.keyboard.awaitedKey = -1;
         while (SDL_PollEvent(&event) != 0) {
             if (clicksThePanel(event)) {
                 continue;
@@ -90,6 +92,10 @@ public:
     bool toggleFullscreen(GameState&) override { return zelvo::toggleFullscreen(loop); }
     void finishPass(GameState&) override { runSoundStep(loop); }
     bool holdsPlay(GameState& state) override {
+        if (loop.keyboard.awaitedKey != -1) {
+            loop.panel.takeKey(loop.keyboard.awaitedKey, loop.settings);
+            loop.keyboard.awaitedKey = -1;
+        }
         const bool holds = loop.panel.step(state, loop.settings);
         applyChanges(state);
         return holds;
@@ -108,6 +114,10 @@ public:
 private:
     // While the panel is open a left click is the panel's, not the game's.
     bool clicksThePanel(const SDL_Event& event) {
+        if (loop.panel.isOpen() && event.type == SDL_MOUSEWHEEL) {
+            loop.panel.scroll(event.wheel.y < 0 ? 1 : event.wheel.y > 0 ? -1 : 0, loop.settings);
+            return true;
+        }
         if (!loop.panel.isOpen() || event.type != SDL_MOUSEBUTTONDOWN ||
             event.button.button != SDL_BUTTON_LEFT || !isCurrentWindow(event.button.windowID)) {
             return false;

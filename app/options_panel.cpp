@@ -1,5 +1,7 @@
 #include "app/options_panel.h"
 
+#include "app/key_names.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -22,15 +24,32 @@ constexpr PanelRow rows[] = {
     {O::language, "Язык", "Language", false},
     {O::fullscreen, "Полный экран", "Full screen", true},
     {O::smoothEdges, "Сглаживание", "Smooth edges", true},
+    {O::keyLeft, "Курсор влево", "Cursor left", false},
+    {O::keyRight, "Курсор вправо", "Cursor right", false},
+    {O::keyUp, "Курсор вверх", "Cursor up", false},
+    {O::keyDown, "Курсор вниз", "Cursor down", false},
+    {O::keyTurnLeft, "Поворот влево", "Turn left", false},
+    {O::keyTurnRight, "Поворот вправо", "Turn right", false},
+    {O::keyTiltUp, "Наклон вверх", "Tilt up", false},
+    {O::keyTiltDown, "Наклон вниз", "Tilt down", false},
+    {O::keyColour, "Цвет", "Colour", false},
+    {O::keyNewGame, "Новая игра", "New game", false},
+    {O::keyLevel1, "Уровень 1", "Level 1", false},
+    {O::keyLevel2, "Уровень 2", "Level 2", false},
+    {O::keyLevel3, "Уровень 3", "Level 3", false},
+    {O::keyLevel4, "Уровень 4", "Level 4", false},
+    {O::keyJump, "Игра программы", "Computer plays", false},
+    {O::keySelect, "Выбор", "Select", false},
+    {O::keyBoard, "Доска + -", "Board + -", false},
 };
 
 constexpr int rowCount = static_cast<int>(std::size(rows));
 static_assert(rowCount == panelRowCount);
 
 constexpr PanelWords russianWords{"Настройки", "Стрелки: выбор, Enter: изменить, Tab/Esc: закрыть",
-                                  "* после F1 или нового запуска"};
+                                  "* после F1 или нового запуска", "нажмите клавишу"};
 constexpr PanelWords englishWords{"Options", "Arrows: choose, Enter: change, Tab/Esc: close",
-                                  "* from the next F1 or start"};
+                                  "* from the next F1 or start", "press a key"};
 
 bool* flagOf(Settings& s, SettingsOption option) {
     switch (option) {
@@ -106,21 +125,50 @@ std::string_view choiceText(const Settings& s, SettingsOption option) {
     }
 }
 
+std::string_view labelOf(SettingsOption option, Language language) {
+    for (const PanelRow& row : rows) {
+        if (row.option == option) {
+            return language == Language::en ? row.english : row.russian;
+        }
+    }
+    return {};
+}
+
+void keepChosenInSight(OptionsPanel& panel) {
+    panel.first = std::clamp(panel.first, panel.row - panelVisibleRows + 1, panel.row);
+    panel.first = std::clamp(panel.first, 0, rowCount - panelVisibleRows);
+}
+
 } // namespace
 
 std::span<const PanelRow, panelRowCount> panelRows() { return rows; }
 
+bool rowAction(SettingsOption option, KeyAction& action) {
+    const auto index = static_cast<unsigned>(option) - static_cast<unsigned>(O::keyLeft);
+    if (static_cast<unsigned>(option) < static_cast<unsigned>(O::keyLeft) ||
+        index >= keyActionCount) {
+        return false;
+    }
+    action = static_cast<KeyAction>(index);
+    return true;
+}
+
 OptionSet pressPanelKey(OptionsPanel& panel, Settings& settings, PanelKey key) {
     panel.row = std::clamp(panel.row, 0, rowCount - 1);
+    const bool wasAwaiting = panel.awaitingKey;
+    panel.awaitingKey = false;
+    panel.lastSwap = {};
     switch (key) {
     case PanelKey::up:
         panel.row = (panel.row + rowCount - 1) % rowCount;
+        keepChosenInSight(panel);
         return {};
     case PanelKey::down:
         panel.row = (panel.row + 1) % rowCount;
+        keepChosenInSight(panel);
         return {};
     case PanelKey::close:
-        panel.open = false;
+        panel.open = panel.open && wasAwaiting; // Escape while waiting only stops the wait
         return {};
     case PanelKey::left:
     case PanelKey::right:
@@ -128,6 +176,11 @@ OptionSet pressPanelKey(OptionsPanel& panel, Settings& settings, PanelKey key) {
         break;
     }
     const SettingsOption option = rows[panel.row].option;
+    KeyAction action{};
+    if (rowAction(option, action)) {
+        panel.awaitingKey = !wasAwaiting;
+        return {};
+    }
     const Settings before = settings;
     step(settings, option, key);
     return settings == before ? OptionSet{} : OptionSet{option};
@@ -137,14 +190,62 @@ OptionSet clickPanelRow(OptionsPanel& panel, Settings& settings, int row) {
     if (row < 0 || row >= rowCount) {
         return {};
     }
+    if (row != panel.row) {
+        panel.awaitingKey = false; // a click elsewhere starts afresh
+    }
     panel.row = row;
+    keepChosenInSight(panel);
     return pressPanelKey(panel, settings, PanelKey::enter);
+}
+
+OptionSet bindAwaitedKey(OptionsPanel& panel, Settings& settings, int key) {
+    KeyAction action{};
+    if (!panel.awaitingKey || !rowAction(rows[panel.row].option, action)) {
+        return {};
+    }
+    panel.awaitingKey = false;
+    const KeySwap swap = bindKey(settings.keyBindings, action, key);
+    panel.lastSwap = swap;
+    panel.lastKey = key;
+    OptionSet changed{bindingOption(action)};
+    if (swap.swapped) {
+        changed.add(bindingOption(swap.with));
+    }
+    return changed;
+}
+
+PanelValue panelNotice(const OptionsPanel& panel, Language language) {
+    PanelValue notice;
+    const bool english = language == Language::en;
+    if (panel.awaitingKey) {
+        std::snprintf(notice.text.data(), notice.text.size(), "%s",
+                      english ? "Press the key; Esc: cancel" : "Нажмите клавишу; Esc: отмена");
+        return notice;
+    }
+    if (panel.lastSwap.swapped) {
+        const std::string_view key = keyName(panel.lastKey);
+        const std::string_view from = labelOf(bindingOption(panel.lastSwap.with), language);
+        std::snprintf(
+            notice.text.data(), notice.text.size(),
+            english ? "\"%.*s\" was on \"%.*s\": swapped" : "\"%.*s\" была у \"%.*s\": обмен",
+            static_cast<int>(key.size()), key.data(), static_cast<int>(from.size()), from.data());
+    }
+    return notice;
 }
 
 PanelValue panelValue(const Settings& settings, SettingsOption option) {
     PanelValue value;
     Settings s = settings; // the accessors hand out pointers into a record they may change
     std::string_view text = choiceText(s, option);
+    KeyAction action{};
+    if (rowAction(option, action)) {
+        const ActionKeys& keys = s.keyBindings[static_cast<std::size_t>(action)];
+        const KeyListText list = keyListText(keys);
+        text = keys.empty() ? word(s, "нет", "none") : list.view();
+        std::snprintf(value.text.data(), value.text.size(), "%.*s", static_cast<int>(text.size()),
+                      text.data());
+        return value;
+    }
     if (const bool* flag = flagOf(s, option)) {
         text = *flag ? word(s, "вкл", "on") : word(s, "выкл", "off");
     } else if (const int* volume = volumeOf(s, option)) {

@@ -49,8 +49,27 @@ void PanelPlay::click(int x, int y, int viewWidth, int viewHeight, Settings& set
     if (!panel.open) {
         return;
     }
-    const PanelLayout layout = panelLayout(viewWidth, viewHeight, panelRowCount);
-    addChanges(clickPanelRow(panel, settings, panelRowAt(layout, x, y)));
+    const PanelLayout layout = panelLayout(viewWidth, viewHeight, panelVisibleRows);
+    const int row = panelRowAt(layout, x, y);
+    if (row >= 0) {
+        addChanges(clickPanelRow(panel, settings, panel.first + row));
+    }
+}
+
+void PanelPlay::scroll(int rows, Settings& settings) {
+    if (!panel.open) {
+        return;
+    }
+    for (int i = 0; i < rows; ++i) {
+        pressPanelKey(panel, settings, PanelKey::down);
+    }
+    for (int i = 0; i > rows; --i) {
+        pressPanelKey(panel, settings, PanelKey::up);
+    }
+}
+
+void PanelPlay::takeKey(int key, Settings& settings) {
+    addChanges(bindAwaitedKey(panel, settings, key));
 }
 
 void PanelPlay::addChanges(OptionSet changed) {
@@ -69,12 +88,17 @@ OptionSet PanelPlay::takeChanges() {
 
 PanelText PanelPlay::text(const Settings& settings) {
     const auto rows = panelRows();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        values[i] = panelValue(settings, rows[i].option);
-        lines[i] = {panelLabel(rows[i], settings.language), values[i].view(), rows[i].atNextStart};
-    }
     const PanelWords& words = panelWords(settings.language);
-    return {words.title, words.laterNote, words.hint, lines, panel.row};
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::size_t r = static_cast<std::size_t>(panel.first) + i;
+        values[i] = panelValue(settings, rows[r].option);
+        const bool waits = panel.awaitingKey && static_cast<int>(r) == panel.row;
+        lines[i] = {panelLabel(rows[r], settings.language),
+                    waits ? words.awaiting : values[i].view(), rows[r].atNextStart};
+    }
+    notice = panelNotice(panel, settings.language);
+    const std::string_view hint = notice.view().empty() ? words.hint : notice.view();
+    return {words.title, words.laterNote, hint, lines, panel.row - panel.first};
 }
 
 void applyPanelChanges(const Settings& settings, RenderOptions& options, GameState& state) {

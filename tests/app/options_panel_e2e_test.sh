@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The options panel in the real game on a private Xvfb screen, with real X input from xdotool:
-# Tab holds the game under the panel, the arrows and a mouse click change options, each change
-# is in the settings file on disk at once beside the player's own lines, and Escape closes the
-# panel without quitting. Every wait is bounded.
+# Tab holds the game under the panel, the arrows and a mouse click change options, a pressed key
+# is bound to an action, each change is in the settings file on disk at once beside the
+# player's own lines, and Escape closes the panel without quitting. Every wait is bounded.
 # Usage: options_panel_e2e_test.sh GAME_BINARY WORKING_DIR SHOT_DIR
 set -euo pipefail
 
@@ -61,6 +61,20 @@ chosen_below() {
     [ $((${row% *} - $3)) -gt $((3 * $4 / 2)) ]
 }
 
+# The window's picture differs from the one in FILE.
+differs_from() {
+    import -window "$1" "$2.now.ppm" 2>/dev/null || return 1
+    ! compare -metric AE "$2" "$2.now.ppm" null: >/dev/null 2>&1
+}
+# Presses a key and waits until the panel shows its effect, so that no two presses fall into
+# one pass of the game, where the panel would count them once.
+press_seen() {
+    local before="$shots/before-press.ppm"
+    import -window "$1" "$before" 2>/dev/null || fail "no screenshot"
+    press "$2"
+    wait_for "the panel after $2" differs_from "$1" "$before"
+}
+
 has_line() { grep -qx "$1" "$file"; }
 keeps_own_lines() { [ "$(head -n 2 "$file")" = "$own" ]; }
 
@@ -96,6 +110,24 @@ wait_for "counter = on in the settings file" has_line "counter = on"
 has_line "guide = on" || fail "the guide's line went: $(cat "$file")"
 keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
 wait_for "the clicked row chosen" chosen_below "$w" "$shots/clicked.png" "$top" "$height"
+
+echo "== eight rows down, turning left: Enter, then Q binds it; Enter, then P swaps with turning right"
+for _ in 1 2 3 4 5 6 7 8; do press_seen "$w" Down; done
+press_seen "$w" Return
+press q
+wait_for "key_turn_left = Q in the settings file" has_line "key_turn_left = Q"
+press_seen "$w" Return
+press p
+wait_for "key_turn_left = P in the settings file" has_line "key_turn_left = P"
+has_line "key_turn_right = Q" || fail "turning right did not get Q in exchange: $(cat "$file")"
+keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
+echo "== Escape while waiting for a key stops the wait and leaves the panel open"
+press_seen "$w" Return
+press_seen "$w" Escape
+press_seen "$w" Return
+press q
+wait_for "key_turn_left = Q again in the settings file" has_line "key_turn_left = Q"
+has_line "key_turn_right = P" || fail "turning right did not get P back: $(cat "$file")"
 
 echo "== Tab closes it; Escape then quits as it always did"
 press Tab

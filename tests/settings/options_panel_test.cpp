@@ -4,14 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zelvo {
 namespace {
 
-constexpr int optionCount = static_cast<int>(SettingsOption::smoothEdges) + 1;
+constexpr int optionCount = static_cast<int>(SettingsOption::keyBoard) + 1;
+
+OptionsPanel openAt(int row) {
+    OptionsPanel panel;
+    panel.open = true;
+    panel.row = row;
+    return panel;
+}
 
 int rowOf(SettingsOption option) {
     const auto rows = panelRows();
@@ -39,7 +49,7 @@ TEST(OptionsPanel, ListsEveryOptionOnceWithLabelsInBothLanguages) {
 }
 
 TEST(OptionsPanel, UpAndDownMoveAndWrapAroundWithoutChangingAnything) {
-    OptionsPanel panel{true, 0};
+    OptionsPanel panel = openAt(0);
     Settings settings;
     const int last = static_cast<int>(panelRows().size()) - 1;
     EXPECT_TRUE(pressPanelKey(panel, settings, PanelKey::up).empty());
@@ -108,7 +118,7 @@ TEST_P(PanelChange, ChangesTheChosenOptionAndSaysWhich) {
     settings.language = Language::en;
     c.start(settings);
     const Settings before = settings;
-    OptionsPanel panel{true, rowOf(c.option)};
+    OptionsPanel panel = openAt(rowOf(c.option));
     const OptionSet changed = pressPanelKey(panel, settings, c.key);
     EXPECT_EQ(std::string(panelValue(settings, c.option).view()), c.shownAfter);
     EXPECT_EQ(changed.has(c.option), c.changes);
@@ -127,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, PanelChange, ::testing::ValuesIn(changeCases
 
 TEST(OptionsPanel, TheLanguageRowSwitchesEveryWordOfThePanel) {
     Settings settings;
-    OptionsPanel panel{true, rowOf(SettingsOption::language)};
+    OptionsPanel panel = openAt(rowOf(SettingsOption::language));
     EXPECT_EQ(std::string(panelValue(settings, SettingsOption::guide).view()), "выкл");
     EXPECT_EQ(panelWords(settings.language).title, "Настройки");
     EXPECT_TRUE(pressPanelKey(panel, settings, PanelKey::right).has(SettingsOption::language));
@@ -139,7 +149,7 @@ TEST(OptionsPanel, TheLanguageRowSwitchesEveryWordOfThePanel) {
 
 TEST(OptionsPanel, AClickChoosesTheRowAndChangesIt) {
     Settings settings;
-    OptionsPanel panel{true, 0};
+    OptionsPanel panel = openAt(0);
     const int row = rowOf(SettingsOption::counter);
     EXPECT_TRUE(clickPanelRow(panel, settings, row).has(SettingsOption::counter));
     EXPECT_EQ(panel.row, row);
@@ -147,6 +157,142 @@ TEST(OptionsPanel, AClickChoosesTheRowAndChangesIt) {
     EXPECT_TRUE(clickPanelRow(panel, settings, -1).empty());
     EXPECT_TRUE(clickPanelRow(panel, settings, static_cast<int>(panelRows().size())).empty());
     EXPECT_EQ(panel.row, row);
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// One step of the panel: a key, a click on a row, or a key pressed for a binding.
+struct BindStep {
+    enum Kind { key, click, bound } kind;
+    PanelKey panelKey = PanelKey::enter;
+    int value = 0; // the row clicked, or the key pressed
+};
+
+struct BindCase {
+    const char* name;
+    SettingsOption row; // chosen at the start
+    std::vector<BindStep> steps;
+    bool awaitingAfter;
+    std::vector<SettingsOption> changed;
+    std::vector<std::pair<KeyAction, std::string>> keys; // the bindings after
+    std::string notice;                                  // in English
+};
+
+using S = BindStep;
+
+const BindCase bindCases[] = {
+    {"enter_then_a_free_key",
+     SettingsOption::keyJump,
+     {{S::key}, {S::bound, PanelKey::enter, ' '}},
+     false,
+     {SettingsOption::keyJump},
+     {{KeyAction::jump, "Space"}},
+     ""},
+    {"a_key_bound_elsewhere_is_swapped_and_said",
+     SettingsOption::keyTurnLeft,
+     {{S::key, PanelKey::right}, {S::bound, PanelKey::enter, 'P'}},
+     false,
+     {SettingsOption::keyTurnLeft, SettingsOption::keyTurnRight},
+     {{KeyAction::turnLeft, "P"}, {KeyAction::turnRight, "O"}},
+     "\"P\" was on \"Turn right\": swapped"},
+    {"escape_cancels_and_keeps_the_panel",
+     SettingsOption::keyColour,
+     {{S::key}, {S::key, PanelKey::close}, {S::bound, PanelKey::enter, 'Q'}},
+     false,
+     {},
+     {{KeyAction::colour, "Y"}},
+     ""},
+    {"a_click_on_the_row_waits",
+     SettingsOption::effects,
+     {{S::click, PanelKey::enter, -1}},
+     true,
+     {},
+     {{KeyAction::select, "T"}},
+     "Press the key; Esc: cancel"},
+    {"moving_away_stops_the_wait",
+     SettingsOption::keyUp,
+     {{S::key, PanelKey::left}, {S::key, PanelKey::down}, {S::bound, PanelKey::enter, 'W'}},
+     false,
+     {},
+     {{KeyAction::up, "Up"}, {KeyAction::down, "Down"}},
+     ""},
+};
+
+int rowOfOption(SettingsOption option) {
+    const auto rows = panelRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].option == option) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+class PanelBinding : public ::testing::TestWithParam<BindCase> {};
+
+TEST_P(PanelBinding, BindsThePressedKeyAndNeverDoublesOne) {
+    const BindCase& c = GetParam();
+    Settings settings;
+    settings.language = Language::en;
+    OptionsPanel panel;
+    panel.open = true;
+    panel.row = rowOfOption(c.row);
+    OptionSet changed;
+    const auto add = [&changed](OptionSet more) {
+        for (int o = 0; o <= static_cast<int>(SettingsOption::keyBoard); ++o) {
+            if (more.has(static_cast<SettingsOption>(o))) {
+                changed.add(static_cast<SettingsOption>(o));
+            }
+        }
+    };
+    for (const BindStep& step : c.steps) {
+        switch (step.kind) {
+        case BindStep::key:
+            add(pressPanelKey(panel, settings, step.panelKey));
+            break;
+        case BindStep::click:
+            add(clickPanelRow(panel, settings, rowOfOption(SettingsOption::keySelect)));
+            break;
+        case BindStep::bound:
+            add(bindAwaitedKey(panel, settings, step.value));
+            break;
+        }
+    }
+    EXPECT_TRUE(panel.open);
+    EXPECT_EQ(panel.awaitingKey, c.awaitingAfter);
+    for (int o = 0; o <= static_cast<int>(SettingsOption::keyBoard); ++o) {
+        const auto option = static_cast<SettingsOption>(o);
+        const bool expected =
+            std::find(c.changed.begin(), c.changed.end(), option) != c.changed.end();
+        EXPECT_EQ(changed.has(option), expected) << "option " << o;
+    }
+    for (const auto& [action, keys] : c.keys) {
+        EXPECT_EQ(std::string(panelValue(settings, bindingOption(action)).view()), keys);
+    }
+    EXPECT_EQ(std::string(panelNotice(panel, Language::en).view()), c.notice);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PanelBinding, ::testing::ValuesIn(bindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OptionsPanel, TheListScrollsToKeepTheChosenRowInSight) {
+    Settings settings;
+    OptionsPanel panel;
+    panel.open = true;
+    pressPanelKey(panel, settings, PanelKey::up); // wraps to the last row
+    EXPECT_EQ(panel.row, panelRowCount - 1);
+    EXPECT_EQ(panel.first, panelRowCount - panelVisibleRows);
+    for (int i = 0; i < panelVisibleRows; ++i) {
+        pressPanelKey(panel, settings, PanelKey::up);
+        EXPECT_GE(panel.row, panel.first);
+        EXPECT_LT(panel.row, panel.first + panelVisibleRows);
+    }
+    pressPanelKey(panel, settings, PanelKey::down);
+    EXPECT_EQ(panel.first, panelRowCount - panelVisibleRows - 1); // no move while in sight
 }
 
 } // namespace

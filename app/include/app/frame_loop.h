@@ -5,8 +5,8 @@
 
 #include "app/desktop_host.h"
 #include "app/frame_pacer.h"
-#include "app/game_audio.h"
 #include "app/game_arguments.h"
+#include "app/game_audio.h"
 #include "app/panel_play.h"
 #include "app/settings.h"
 #include "app/window.h"

@@ -24,6 +24,13 @@ public:
     // A click at a point of the drawable (y downwards) while the panel is open.
     void click(int x, int y, int viewWidth, int viewHeight, Settings& settings);
 
+    // A turn of the mouse wheel: rows down (up when negative), as the arrows move.
+    void scroll(int rows, Settings& settings);
+    // While a key binding's row waits for its key, the keyboard's next bindable key is handed
+    // here (see KeyboardRouting).
+    bool awaitsKey() const { return panel.open && panel.awaitingKey; }
+    void takeKey(int key, Settings& settings);
+
     bool isOpen() const { return panel.open; }
     // What the last step or click changed, then nothing until the next change.
     OptionSet takeChanges();
@@ -37,8 +44,9 @@ private:
     OptionsPanel panel;
     bool holding = false;
     OptionSet changes;
-    std::array<PanelValue, panelRowCount> values{};
-    std::array<PanelLine, panelRowCount> lines{};
+    std::array<PanelValue, panelVisibleRows> values{};
+    std::array<PanelLine, panelVisibleRows> lines{};
+    PanelValue notice;
 };
 
 // What a change does in play at once: the frame's options and the record's key repeat. Full
