@@ -171,7 +171,7 @@ for frame in start "busy board"; do
 done
 row "instructions per frame at 1280x720, llvmpipe on the main thread alone (callgrind)" "$(get "$out/instructions.txt" 'select(.figure == "instructions" and (has("options") | not)) | .per_frame')" "bash bench/frame_instructions.sh"
 for options in counter guide guide_and_counter; do
-  row "the same with $options on (settings file)" "$(get "$out/instructions.txt" "select(.figure == \"instructions\" and .options == \"$options\") | .per_frame")" "bash bench/frame_instructions.sh"
+  row "instructions per frame at 1280x720 over frames 5 to 45 with $options on (settings file), beside the option-less frame of the same window" "$(get "$out/instructions.txt" "select(.figure == \"instructions\" and .options == \"$options\" and .per_frame) | \"\\(.per_frame) (without: \\(.none_per_frame))\"")" "bash bench/frame_instructions.sh"
 done
 window() { get "$1" "select(.figure == \"window\" and .state == \"$2\") | $3"; }
 fps_cpu() { window "$1" playing '"\(.frames_per_second) frames/s, \(.cpu_percent_of_core) % of one core"'; }
