@@ -38,7 +38,8 @@ leg() {
 }
 
 install_packages() {
-  install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
+  install_missing "${build_packages[@]}" "${test_packages[@]}" "${package_packages[@]}" \
+    "${windows_packages[@]}"
   install_clang_runtime
 }
 
@@ -125,6 +126,7 @@ leg "the README's install on a fresh clone" readme_install
 leg "play.sh on the fresh clone" play_script
 leg "the maintainers' tool commands on the fresh clone" readme_tools
 leg "the Debian package" debian_package
+leg "the Windows build, its packages and tests under Wine" bash "$repo_root/tests/windows/windows_leg.sh"
 
 # One closing line: both builds' ctest counts, and each leg outside ctest as one check. A leg
 # that fails before its ctest could report (a build error) counts as one failure.

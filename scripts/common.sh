@@ -29,9 +29,9 @@ package_packages=(
 
 # What the Windows build is cross-built, packaged and tested with: the MinGW-w64 compilers, zlib
 # for them, Debian's source packages of the other libraries (scripts/build-windows-deps.sh), NSIS
-# for the installer and Wine to run it all.
+# for the installer, ImageMagick for its icon and Wine to run it all.
 windows_packages=(
-  g++-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev nsis zip unzip wine wine64
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev dpkg-dev nsis zip unzip imagemagick wine wine64
 )
 
 as_root() {

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Everything the Windows build is checked by, on this Linux machine: the libraries from
+# Debian's sources (cached), a native build for the generators and for the Linux window to
+# compare with, the cross build with its tests run under Wine on a private Xvfb screen (logic,
+# pictures, settings on a Windows file system, the replays' digests against the committed ones,
+# the reference frames), the zip and the installer, and the installed game played under Wine.
+# Each Wine run gets a new prefix in a temporary folder. Prints how long each step took.
+# Usage: tests/windows/windows_leg.sh
+set -euo pipefail
+source "$(dirname "$0")/../../scripts/common.sh"
+install_missing "${windows_packages[@]}"
+
+scratch=$(mktemp -d)
+# shellcheck source=tests/support/private_x.sh
+source "$repo_root/tests/support/private_x.sh"
+trap 'stop_private_x; rm -rf "$scratch"' EXIT
+step() {
+  local started=$SECONDS
+  "$@"
+  echo "-- $* : $((SECONDS - started)) s"
+}
+
+host=$repo_root/build/windows-host
+cross=$repo_root/build/windows
+step bash "$repo_root/scripts/build-windows-deps.sh"
+cmake -S "$repo_root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+  -DZELVO_BENCH=OFF >/dev/null
+step cmake --build "$host" -j "$jobs" --target zelvo3d-meshgen zelvo3d-glyphgen zelvo3d-headless zelvo3d
+cmake -S "$repo_root" -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_BUILD_TYPE=Release -DZELVO_WERROR=ON -DBUILD_TESTING=ON -DZELVO_BENCH=OFF \
+  -DZELVO_HOST_TOOLS="$host" >/dev/null
+step cmake --build "$cross" -j "$jobs"
+
+start_private_x 1024x768x24
+export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+step ctest --test-dir "$cross" --output-on-failure -j "$jobs"
+/usr/lib/wine/wineserver -k 2>/dev/null || true
+stop_private_x
+unset WINEPREFIX
+
+step bash "$repo_root/scripts/build-windows-packages.sh"
+setup=$(ls "$repo_root"/build/windows-packages/zelvo3d-*-windows-x64-setup.exe)
+step bash "$repo_root/tests/windows/installed_game_test.sh" "$setup" "$host/app/zelvo3d" \
+  "$scratch/shots"
