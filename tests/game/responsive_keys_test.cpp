@@ -74,8 +74,7 @@ const TapCase tapCases[] = {
     {"level_3", keyOf('3'), [](const GameState& s) { return s.level; }, 1, 3},
 };
 
-class ResponsiveTapTest : public ResponsiveKeysTest,
-                          public testing::WithParamInterface<TapCase> {};
+class ResponsiveTapTest : public ResponsiveKeysTest, public testing::WithParamInterface<TapCase> {};
 
 TEST_P(ResponsiveTapTest, OneTapActsOnceWithResponsiveKeysAndNotAtAllWithClassic) {
     const TapCase& c = GetParam();
