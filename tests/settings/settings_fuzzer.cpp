@@ -62,8 +62,13 @@ void checkMerge(const std::uint8_t* data, std::size_t size) {
     game.language = zelvo::Language::en;
     game.effectsVolume = data[2];
     game.musicVolume = data[3] - 100;
+    // The key bindings come last and are left out here: a binding line takes its keys from the
+    // actions of the lines before it, so a line the player wrote after the one the game changed
+    // may take a key back, and "the game's value where it changed" is not what reads back. The
+    // key bindings tests hold how bindings merge.
+    constexpr std::size_t plainOptions = zelvo::settingsOptionCount - zelvo::keyActionCount;
     zelvo::OptionSet changed;
-    for (std::size_t i = 0; i < zelvo::settingsOptionCount; ++i) {
+    for (std::size_t i = 0; i < plainOptions; ++i) {
         if ((bits >> i) & 1) {
             changed.add(static_cast<zelvo::SettingsOption>(i));
         }
