@@ -224,6 +224,31 @@ TEST_F(WindowEvents, TheKeypadSteersWithNumLockOffOnly) {
     drainUntil([] { return true; });
 }
 
+// One quick tap on the X keyboard, with responsive keys: the frame's key checks that first see it
+// move the cursor one cell, and the frames after it none, however the press and its release
+// fall into batches of events.
+TEST_F(WindowEvents, AQuickTapOfRightMovesOneCellWithResponsiveKeys) {
+    ASSERT_TRUE(focusGameWindow());
+    state.responsiveKeys = true;
+    state.inputTimer = 0;
+    state.cursorCell = 400;
+    ASSERT_TRUE(xdotool("key Right"));
+    const bool moved = drainUntil([] {
+        applyKeyControls(state);
+        return state.cursorCell != 400;
+    });
+    EXPECT_TRUE(moved);
+    EXPECT_EQ(state.cursorCell, 401);
+    finishKeyFrame(state);
+    EXPECT_TRUE(drainUntil([] { return heldCount() == 0; }));
+    for (int frame = 0; frame < 10; ++frame) {
+        applyKeyControls(state);
+        finishKeyFrame(state);
+    }
+    EXPECT_EQ(state.cursorCell, 401) << "one tap, one cell";
+    state.responsiveKeys = false;
+}
+
 // The keys the options panel and the pause answer, pressed on the X server's own keyboard.
 TEST_F(WindowEvents, PauseTabAndEnterReachTheGameAsTheirOwnKeys) {
     struct Case {
