@@ -9,6 +9,7 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
     options.guide = settings.guide;
     options.counter = settings.counter;
     options.language = settings.language == Language::en ? TextLanguage::en : TextLanguage::ru;
+    options.keyHelp = keyHelpTextFor(settings.keyBindings, settings.language);
     return options;
 }
 

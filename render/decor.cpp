@@ -1,8 +1,8 @@
 #include "render/decor.h"
 
 #include "assets/mesh_lists.h"
-#include "render/closed_meshes.h"
 #include "game/logic_frame.h"
+#include "render/closed_meshes.h"
 #include "render/surface_textures.h"
 
 #include <GL/gl.h>
@@ -48,10 +48,13 @@ void drawDecorObject(const DecorObject& object, const GameState& state,
 
 } // namespace
 
-void drawDecor(const GameState& state, const ContextResources& textures, TextLanguage language) {
+void drawDecor(const GameState& state, const ContextResources& textures, TextLanguage language,
+               bool keyHelpMesh) {
     beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
-        drawDecorObject(object, state, textures, language);
+        if (keyHelpMesh || object.list != keyHelpTextList) {
+            drawDecorObject(object, state, textures, language);
+        }
     }
     endClosedMeshes();
 }

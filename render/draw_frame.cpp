@@ -7,6 +7,7 @@
 #include "render/closed_meshes.h"
 #include "render/counter_overlay.h"
 #include "render/decor.h"
+#include "render/key_help_text.h"
 #include "render/landing_guide.h"
 #include "render/overlays.h"
 #include "render/pause_label.h"
@@ -36,7 +37,7 @@ void SceneDrawing::drawScenery(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
-    drawDecor(state, textures, options.language);
+    drawDecor(state, textures, options.language, !options.keyHelp.shown);
     farTextureSet = state.textureSet;
     recordShapeLists();
 }
@@ -82,6 +83,7 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     drawBackdrop(farTextureSet, options.backdrop, textures);
     glDepthFunc(GL_LEQUAL);
     // Lettering lies over the whole finished picture.
+    drawKeyHelpText(options.keyHelp, textures);
     if (options.counter) {
         drawCounter(state, textures, options.language);
     }

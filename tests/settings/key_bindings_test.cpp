@@ -1,6 +1,7 @@
 // Key bindings as the settings file gives them and the options panel changes them: the names,
 // several keys to one action, what is refused, and where each key then goes.
 #include "app/key_names.h"
+#include "app/play_settings.h"
 #include "app/settings.h"
 
 #include "game/key_codes.h"
@@ -30,7 +31,12 @@ const BindingCase bindingCases[] = {
      "",
      0,
      {{KeyAction::turnLeft, "O"}, {KeyAction::left, "Left"}, {KeyAction::level1, "1"}},
-     {{'O', 'O'}, {keyLeft, keyLeft}, {'Q', 'Q'}, {0x20, -1}, {keyEscape, keyEscape}, {keyTab, keyTab}}},
+     {{'O', 'O'},
+      {keyLeft, keyLeft},
+      {'Q', 'Q'},
+      {0x20, -1},
+      {keyEscape, keyEscape},
+      {keyTab, keyTab}}},
     {"a_letter_moves_its_action",
      "key_turn_left = Q\n",
      0,
@@ -189,6 +195,47 @@ TEST(KeyNamesTest, EveryNameFindsItsKeyAndNoKeyTwice) {
         }
     }
 }
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+struct HelpCase {
+    const char* name;
+    const char* file;
+    Language language;
+    std::vector<std::string> lines; // empty: the mesh stays
+};
+
+const HelpCase helpCases[] = {
+    {"the_designs_keys_keep_the_mesh", "key_colour = Y\n", Language::ru, {}},
+    {"russian_with_two_keys_and_none",
+     "key_turn_left = Q, Left Shift\nkey_board = none\n",
+     Language::ru,
+     {"Кнопки", "\"Q\"/\"Left Shift\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз",
+      "\"Y\" - цвет", "\"D\" - новая игра", "\"M\" - игра программы", "нет - доска + -"}},
+    {"english_after_a_swap",
+     "key_tilt_up = K\nkey_tilt_down = I\n",
+     Language::en,
+     {"Keys", "\"O\" \"P\" - left right", "\"K\" \"I\" - up down", "\"Y\" - colour",
+      "\"D\" - new game", "\"M\" - computer plays", "\"N\" - board + -"}},
+};
+
+class KeyHelpLinesTest : public testing::TestWithParam<HelpCase> {};
+
+TEST_P(KeyHelpLinesTest, NameTheBoundKeysWhereTheMeshNamesItsOwn) {
+    const HelpCase& c = GetParam();
+    const KeyHelpText text = keyHelpTextFor(parseSettings(c.file).settings.keyBindings, c.language);
+    EXPECT_EQ(text.shown, !c.lines.empty());
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        EXPECT_EQ(text.line(i), c.lines[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyHelpLinesTest, testing::ValuesIn(helpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zelvo

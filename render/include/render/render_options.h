@@ -2,6 +2,8 @@
 // was designed. The platform layer reads them from the player's settings and hands them in.
 #pragma once
 
+#include "render/key_help_text.h"
+
 namespace zelvo {
 
 enum class BackdropFit {
@@ -16,6 +18,7 @@ struct RenderOptions {
     bool guide = false;   // the landing cell of the falling block shown over the board
     bool counter = false; // level, targets left, squares cleared and blocks landed in a corner
     TextLanguage language = TextLanguage::ru;
+    KeyHelpText keyHelp{}; // the player's keys in place of the key-help mesh, when they differ
 };
 
 } // namespace zelvo
