@@ -62,20 +62,39 @@ private:
     std::size_t length = 0;
 };
 
-// The changed option whose line comes first from `from` on, or none.
-const ValuePlace* nextPlace(const FileShape& shape, OptionSet changed, std::size_t from,
-                            SettingsOption& option) {
-    const ValuePlace* next = nullptr;
+bool isBinding(SettingsOption option) {
+    return static_cast<std::size_t>(option) >= static_cast<std::size_t>(SettingsOption::keyLeft);
+}
+
+bool anyBinding(OptionSet changed) {
     for (std::size_t i = 0; i < settingsOptionCount; ++i) {
-        const ValuePlace& place = shape.places[i];
-        const auto name = static_cast<SettingsOption>(i);
-        if (changed.has(name) && place.found && place.begin >= from &&
-            (next == nullptr || place.begin < next->begin)) {
-            next = &place;
-            option = name;
+        const auto option = static_cast<SettingsOption>(i);
+        if (isBinding(option) && changed.has(option)) {
+            return true;
         }
     }
-    return next;
+    return false;
+}
+
+// Whether a line's value is replaced by the game's: the line that decides a changed option, and,
+// when bindings change, every binding line that says otherwise than the game's bindings. A
+// binding line takes its keys from the other actions, so an old line left as it was would take
+// a key back from the action the player has since given it.
+bool replaces(const FileShape& shape, OptionSet changed, bool bindingsChanged,
+              const LineReading& reading, std::size_t valueAt, const Settings& read,
+              const Settings& settings) {
+    if (reading.kind != LineKind::option) {
+        return false;
+    }
+    const auto i = static_cast<std::size_t>(reading.option);
+    if (changed.has(reading.option) && shape.places[i].begin == valueAt) {
+        return true;
+    }
+    if (!bindingsChanged || !isBinding(reading.option)) {
+        return false;
+    }
+    const std::size_t action = i - static_cast<std::size_t>(SettingsOption::keyLeft);
+    return read.keyBindings[action] != settings.keyBindings[action];
 }
 
 } // namespace
@@ -83,16 +102,26 @@ const ValuePlace* nextPlace(const FileShape& shape, OptionSet changed, std::size
 std::size_t mergeSettings(std::string_view file, const Settings& settings, OptionSet changed,
                           std::span<char> out) {
     const FileShape shape = shapeOf(file);
+    const bool bindingsChanged = anyBinding(changed);
     Writer writer(out);
-    std::size_t copied = 0;
-    SettingsOption option{};
-    while (const ValuePlace* place = nextPlace(shape, changed, copied, option)) {
-        writer.put(file.substr(copied, place->begin - copied));
-        writer.put(valueWord(option, settings).view());
-        copied = place->begin + place->length;
+    const std::string_view body = withoutByteOrderMark(file);
+    writer.put(file.substr(0, file.size() - body.size()));
+    std::string_view rest = body;
+    Settings read;
+    while (!rest.empty()) {
+        const std::size_t lineBegin = file.size() - rest.size();
+        const SettingsLine line = takeLine(rest);
+        const LineReading reading = readLine(line.text, read);
+        if (replaces(shape, changed, bindingsChanged, reading, lineBegin + reading.valueBegin, read,
+                     settings)) {
+            writer.put(line.text.substr(0, reading.valueBegin));
+            writer.put(valueWord(reading.option, settings).view());
+            writer.put(line.text.substr(reading.valueBegin + reading.valueLength));
+        } else {
+            writer.put(line.text);
+        }
+        writer.put(line.end);
     }
-    writer.put(file.substr(copied));
-
     bool open = shape.endsOpen;
     for (std::size_t i = 0; i < settingsOptionCount; ++i) {
         const auto option = static_cast<SettingsOption>(i);

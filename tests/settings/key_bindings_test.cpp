@@ -239,3 +239,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyHelpLinesTest, testing::ValuesIn(helpCases),
 
 } // namespace
 } // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+struct BindingSaveCase {
+    const char* name;
+    const char* file;
+    KeyAction action; // the panel gives it this key
+    int key;
+    const char* saved;
+};
+
+const BindingSaveCase bindingSaveCases[] = {
+    {"the_swapped_pair_in_place_beside_the_players_lines",
+     "# mine\nkey_turn_left = Q ; left hand\nmusic = off\n", KeyAction::turnRight, 'Q',
+     "# mine\nkey_turn_left = P ; left hand\nmusic = off\nkey_turn_right = Q\n"},
+    // Q went from jump to colour as the file was read; a jump line left saying Q would take it
+    // back from select at the next start.
+    {"a_line_that_would_take_a_key_back_is_brought_in_line",
+     "key_jump = Q\nkey_colour = Q\nmusic = off\n", KeyAction::select, 'Q',
+     "key_jump = none\nkey_colour = T\nmusic = off\nkey_select = Q\n"},
+};
+
+class BindingSaveTest : public testing::TestWithParam<BindingSaveCase> {};
+
+TEST_P(BindingSaveTest, ReadsBackAsTheGameHasThem) {
+    const BindingSaveCase& c = GetParam();
+    Settings game = parseSettings(c.file).settings;
+    const KeySwap swap = bindKey(game.keyBindings, c.action, c.key);
+    OptionSet changed{bindingOption(c.action)};
+    if (swap.swapped) {
+        changed.add(bindingOption(swap.with));
+    }
+    std::array<char, 1024> out{};
+    const std::size_t length = mergeSettings(c.file, game, changed, out);
+    ASSERT_GT(length, 0u);
+    const std::string_view saved(out.data(), length);
+    EXPECT_EQ(saved, c.saved);
+    EXPECT_EQ(parseSettings(saved).settings, game);
+
+    // A save of another option leaves every binding line as it was.
+    Settings quieter = game;
+    quieter.music = true;
+    std::array<char, 1024> again{};
+    const std::size_t againLength = mergeSettings(c.file, quieter, {SettingsOption::music}, again);
+    const std::string_view musicOnly(again.data(), againLength);
+    EXPECT_EQ(musicOnly.find("music = on"), std::string_view(c.file).find("music = off"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BindingSaveTest, testing::ValuesIn(bindingSaveCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zelvo
