@@ -8,18 +8,15 @@ source "$(dirname "$0")/common.sh"
 install_missing "${build_packages[@]}" "${windows_packages[@]}"
 
 bash "$repo_root/scripts/build-windows-deps.sh" >/dev/null
-host=$repo_root/build/windows-host
-cross=$repo_root/build/windows-release
+cross=$repo_root/build/windows
 out=$repo_root/build/windows-packages
 
-# The generators the cross build runs, natively.
-cmake -S "$repo_root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DZELVO_BENCH=OFF >/dev/null
-cmake --build "$host" -j "$jobs" --target zelvo3d-meshgen zelvo3d-glyphgen zelvo3d-headless
-cmake -S "$repo_root" -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DZELVO_WERROR=ON -DBUILD_TESTING=OFF -DZELVO_BENCH=OFF \
-  -DZELVO_HOST_TOOLS="$host" >/dev/null
-cmake --build "$cross" -j "$jobs" --target zelvo3d
+# The generators the cross build runs, natively; then the game alone of the cross build, which
+# the Windows leg has built already with its tests.
+configure_preset windows-host >/dev/null
+build_preset windows-host --target zelvo3d-meshgen zelvo3d-glyphgen zelvo3d-headless
+configure_preset windows >/dev/null
+build_preset windows --target zelvo3d
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$cross/CMakeCache.txt")
 name=zelvo3d-$version-windows-x64

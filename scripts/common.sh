@@ -51,12 +51,19 @@ install_missing() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build PRESET [cmake options...]: configures and builds one of the configurations
-# in CMakePresets.json, in its build folder, with any further options on top.
-configure_and_build() {
+# configure_preset PRESET [cmake options...]: configures one of the configurations in
+# CMakePresets.json, in its build folder, with any further options on top.
+configure_preset() {
+  (cd "$repo_root" && cmake --preset "$@")
+}
+# build_preset PRESET [build options...]: builds it, on every CPU.
+build_preset() {
   local preset=$1
   shift
-  (cd "$repo_root" && cmake --preset "$preset" "$@" && cmake --build --preset "$preset" -j "$jobs")
+  (cd "$repo_root" && cmake --build --preset "$preset" -j "$jobs" "$@")
+}
+configure_and_build() {
+  configure_preset "$@" && build_preset "$1"
 }
 
 # The sanitizer and fuzzer runtime of whichever clang the machine has, which Debian ships under

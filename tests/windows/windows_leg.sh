@@ -23,13 +23,10 @@ step() {
 host=$repo_root/build/windows-host
 cross=$repo_root/build/windows
 step bash "$repo_root/scripts/build-windows-deps.sh"
-cmake -S "$repo_root" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DZELVO_BENCH=OFF >/dev/null
-step cmake --build "$host" -j "$jobs" --target zelvo3d-meshgen zelvo3d-glyphgen zelvo3d-headless zelvo3d
-cmake -S "$repo_root" -B "$cross" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$repo_root/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DZELVO_WERROR=ON -DBUILD_TESTING=ON -DZELVO_BENCH=OFF \
-  -DZELVO_HOST_TOOLS="$host" >/dev/null
-step cmake --build "$cross" -j "$jobs"
+configure_preset windows-host >/dev/null
+step build_preset windows-host --target zelvo3d-meshgen zelvo3d-glyphgen zelvo3d-headless zelvo3d
+configure_preset windows >/dev/null
+step build_preset windows
 
 start_private_x 1024x768x24
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
