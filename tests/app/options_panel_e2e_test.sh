@@ -53,12 +53,13 @@ lit_row() {
 
 # The panel is up in a screenshot, kept in FILE.
 shows_panel() { import -window "$1" "$2" 2>/dev/null && lit_row "$2" >/dev/null; }
-# Its chosen row has moved more than one and a half rows down from TOP.
-chosen_below() {
+# Its chosen row lies ROWS rows below TOP, a row being HEIGHT high.
+chosen_at() {
     local row
     import -window "$1" "$2" 2>/dev/null || return 1
     row=$(lit_row "$2") || return 1
-    [ $((${row% *} - $3)) -gt $((3 * $4 / 2)) ]
+    local moved=$((${row% *} - $3))
+    [ "$moved" -gt $(($5 * $4 - $4 / 2)) ] && [ "$moved" -lt $(($5 * $4 + $4 / 2)) ]
 }
 
 # The window's picture differs from the one in FILE.
@@ -89,7 +90,13 @@ echo "== Tab holds the game under the panel; Down to the guide, Right turns it o
 press Tab
 wait_for "the panel" shows_panel "$w" "$shots/panel.png"
 wait_for "held picture under the panel" holds_still "$w" "$shots/panel.png"
-for _ in 1 2 3 4 5 6; do press Down; done
+row=$(lit_row "$shots/panel.png") || fail "no chosen row"
+read -r top height <<<"$row"
+# Each press waits for its row: two presses in one frame of a loaded machine count once.
+for rows in 1 2 3 4 5 6; do
+    press Down
+    wait_for "row $rows chosen" chosen_at "$w" "$shots/moving.png" "$top" "$height" "$rows"
+done
 press Right
 wait_for "guide = on in the settings file" has_line "guide = on"
 keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
@@ -109,7 +116,7 @@ xdotool mousemove --window "$w" "$middle" $((top + height / 2 + 2 * height)) cli
 wait_for "counter = on in the settings file" has_line "counter = on"
 has_line "guide = on" || fail "the guide's line went: $(cat "$file")"
 keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
-wait_for "the clicked row chosen" chosen_below "$w" "$shots/clicked.png" "$top" "$height"
+wait_for "the clicked row chosen" chosen_at "$w" "$shots/clicked.png" "$top" "$height" 2
 
 echo "== eight rows down, turning left: Enter, then Q binds it; Enter, then P swaps with turning right"
 for _ in 1 2 3 4 5 6 7 8; do press_seen "$w" Down; done
