@@ -24,6 +24,8 @@ constexpr PanelRow rows[] = {
     {O::language, "Язык", "Language", false},
     {O::fullscreen, "Полный экран", "Full screen", true},
     {O::smoothEdges, "Сглаживание", "Smooth edges", true},
+    {O::fallSpeed, "Скорость падения", "Fall speed", false},
+    {O::mouseSteps, "Движений мыши на клетку", "Mouse moves per cell", false},
     {O::keyLeft, "Курсор влево", "Cursor left", false},
     {O::keyRight, "Курсор вправо", "Cursor right", false},
     {O::keyUp, "Курсор вверх", "Cursor up", false},
@@ -70,10 +72,24 @@ bool* flagOf(Settings& s, SettingsOption option) {
     }
 }
 
-int* volumeOf(Settings& s, SettingsOption option) {
-    return option == O::effectsVolume ? &s.effectsVolume
-           : option == O::musicVolume ? &s.musicVolume
-                                      : nullptr;
+struct Number {
+    int* value;
+    int low, high, step;
+};
+
+Number numberOf(Settings& s, SettingsOption option) {
+    switch (option) {
+    case O::effectsVolume:
+        return {&s.effectsVolume, minVolume, maxVolume, volumeStep};
+    case O::musicVolume:
+        return {&s.musicVolume, minVolume, maxVolume, volumeStep};
+    case O::fallSpeed:
+        return {&s.fallSpeed, minFallSpeed, maxFallSpeed, 1};
+    case O::mouseSteps:
+        return {&s.mouseSteps, minMouseSteps, maxMouseSteps, 1};
+    default:
+        return {nullptr, 0, 0, 0};
+    }
 }
 
 template <typename Choice>
@@ -81,17 +97,15 @@ void flip(Choice& choice, Choice a, Choice b) {
     choice = choice == a ? b : a;
 }
 
-// One step: Left and Right turn a volume down and up and stop at its ends, Enter turns it up and
-// past the top back to silence; every other option has two values, and any step flips it.
+// One step: Left and Right turn a number down and up and stop at its ends, Enter turns it up and
+// past the top round to the bottom; every other option has two values, and any step flips it.
 void step(Settings& s, SettingsOption option, PanelKey key) {
     if (bool* flag = flagOf(s, option)) {
         *flag = !*flag;
-    } else if (int* volume = volumeOf(s, option)) {
-        const int by = key == PanelKey::left ? -volumeStep : volumeStep;
-        const int next = *volume + by;
-        *volume = key == PanelKey::enter && next > maxVolume
-                      ? minVolume
-                      : std::clamp(next, minVolume, maxVolume);
+    } else if (const Number n = numberOf(s, option); n.value != nullptr) {
+        const int next = *n.value + (key == PanelKey::left ? -n.step : n.step);
+        *n.value =
+            key == PanelKey::enter && next > n.high ? n.low : std::clamp(next, n.low, n.high);
     } else if (option == O::backdrop) {
         flip(s.backdrop, BackdropMode::classic, BackdropMode::wide);
     } else if (option == O::keys) {
@@ -248,8 +262,9 @@ PanelValue panelValue(const Settings& settings, SettingsOption option) {
     }
     if (const bool* flag = flagOf(s, option)) {
         text = *flag ? word(s, "вкл", "on") : word(s, "выкл", "off");
-    } else if (const int* volume = volumeOf(s, option)) {
-        std::snprintf(value.text.data(), value.text.size(), "%d", *volume);
+    } else if (const Number n = numberOf(s, option); n.value != nullptr) {
+        // A signed range shows its sign, so that 1 reads as one step faster.
+        std::snprintf(value.text.data(), value.text.size(), n.low < 0 ? "%+d" : "%d", *n.value);
         return value;
     }
     std::snprintf(value.text.data(), value.text.size(), "%.*s", static_cast<int>(text.size()),

@@ -15,6 +15,8 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
 
 void applyPlaySettings(const Settings& settings, GameState& state) {
     state.responsiveKeys = settings.keys == KeyRepeat::responsive;
+    state.fallSpeed = settings.fallSpeed;
+    state.mouseSteps = settings.mouseSteps;
 }
 
 } // namespace zelvo

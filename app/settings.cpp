@@ -54,8 +54,13 @@ bool parseSwitch(std::string_view word, bool& out) {
     return false;
 }
 
-// Whole decimal numbers from 0 to 100 only: no sign, no fraction, no overflow however long.
-bool parseVolume(std::string_view word, int& out) {
+// Whole decimal numbers within the option's range only: a sign only on a range that goes below
+// zero, no fraction, no overflow however long.
+bool parseNumber(std::string_view word, int low, int high, int& out) {
+    const bool negative = !word.empty() && word.front() == '-' && low < 0;
+    if (negative || (!word.empty() && word.front() == '+' && low < 0)) {
+        word.remove_prefix(1);
+    }
     if (word.empty() || word.size() > 3) {
         return false;
     }
@@ -66,7 +71,8 @@ bool parseVolume(std::string_view word, int& out) {
         }
         value = value * 10 + (c - '0');
     }
-    if (value > maxVolume) {
+    value = negative ? -value : value;
+    if (value < low || value > high) {
         return false;
     }
     out = value;
@@ -107,29 +113,36 @@ const char* choiceWord(Choice choice, const ChoiceWords& words) {
     return words[static_cast<std::size_t>(choice) % words.size()].data();
 }
 
-enum class OptionKind { onOff, volume, backdrop, keys, language, fullscreen, binding };
+enum class OptionKind { onOff, number, backdrop, keys, language, fullscreen, binding };
 
 struct Option {
     SettingsOption name;
     std::string_view key;
     OptionKind kind;
     bool Settings::*onOff;
-    int Settings::*volume;
+    int Settings::*number;
+    int low = 0; // the range of a number
+    int high = 0;
     KeyAction action = KeyAction::left; // for a binding
 };
 
 constexpr Option binding(SettingsOption name, std::string_view key, KeyAction action) {
-    return {name, key, OptionKind::binding, nullptr, nullptr, action};
+    return {name, key, OptionKind::binding, nullptr, nullptr, 0, 0, action};
+}
+
+constexpr Option number(SettingsOption name, std::string_view key, int Settings::*field, int low,
+                        int high) {
+    return {name, key, OptionKind::number, nullptr, field, low, high};
 }
 
 // Every option of the file, in the order they are written.
 constexpr Option options[] = {
     {SettingsOption::effects, "effects", OptionKind::onOff, &Settings::effects, nullptr},
-    {SettingsOption::effectsVolume, "effects_volume", OptionKind::volume, nullptr,
-     &Settings::effectsVolume},
+    number(SettingsOption::effectsVolume, "effects_volume", &Settings::effectsVolume, minVolume,
+           maxVolume),
     {SettingsOption::music, "music", OptionKind::onOff, &Settings::music, nullptr},
-    {SettingsOption::musicVolume, "music_volume", OptionKind::volume, nullptr,
-     &Settings::musicVolume},
+    number(SettingsOption::musicVolume, "music_volume", &Settings::musicVolume, minVolume,
+           maxVolume),
     {SettingsOption::rumble, "rumble", OptionKind::onOff, &Settings::rumble, nullptr},
     {SettingsOption::backdrop, "backdrop", OptionKind::backdrop, nullptr, nullptr},
     {SettingsOption::guide, "guide", OptionKind::onOff, &Settings::guide, nullptr},
@@ -139,6 +152,10 @@ constexpr Option options[] = {
     {SettingsOption::fullscreen, "fullscreen", OptionKind::fullscreen, nullptr, nullptr},
     {SettingsOption::smoothEdges, "smooth_edges", OptionKind::onOff, &Settings::smoothEdges,
      nullptr},
+    number(SettingsOption::fallSpeed, "fall_speed", &Settings::fallSpeed, minFallSpeed,
+           maxFallSpeed),
+    number(SettingsOption::mouseSteps, "mouse_steps", &Settings::mouseSteps, minMouseSteps,
+           maxMouseSteps),
     binding(SettingsOption::keyLeft, "key_left", KeyAction::left),
     binding(SettingsOption::keyRight, "key_right", KeyAction::right),
     binding(SettingsOption::keyUp, "key_up", KeyAction::up),
@@ -196,8 +213,8 @@ bool applyOption(const Option& option, std::string_view value, Settings& setting
     switch (option.kind) {
     case OptionKind::onOff:
         return parseSwitch(value, settings.*option.onOff);
-    case OptionKind::volume:
-        return parseVolume(value, settings.*option.volume);
+    case OptionKind::number:
+        return parseNumber(value, option.low, option.high, settings.*option.number);
     case OptionKind::backdrop:
         return parseBackdrop(value, settings.backdrop);
     case OptionKind::keys:
@@ -228,7 +245,7 @@ const char* wordOf(const Option& option, const Settings& settings) {
     switch (option.kind) {
     case OptionKind::onOff:
         return onOffWord(settings.*option.onOff);
-    case OptionKind::volume:
+    case OptionKind::number:
         break;
     case OptionKind::backdrop:
         return backdropWord(settings.backdrop);
@@ -306,9 +323,9 @@ ValueWord valueWord(SettingsOption name, const Settings& settings) {
         return word;
     }
     const int length =
-        option.kind == OptionKind::volume
+        option.kind == OptionKind::number
             ? std::snprintf(word.text.data(), word.text.size(), "%d",
-                            std::clamp(settings.*option.volume, minVolume, maxVolume))
+                            std::clamp(settings.*option.number, option.low, option.high))
             : std::snprintf(word.text.data(), word.text.size(), "%s", wordOf(option, settings));
     word.length = length > 0 ? std::min(static_cast<std::size_t>(length), word.text.size() - 1) : 0;
     return word;

@@ -11,7 +11,7 @@
 namespace zelvo {
 
 // The number of options the file knows.
-constexpr std::size_t settingsOptionCount = 29;
+constexpr std::size_t settingsOptionCount = 31;
 
 // One line of the file without its end, and the end itself: LF, CR LF, CR, or nothing for a
 // last line with none.

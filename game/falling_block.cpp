@@ -54,7 +54,8 @@ void recordLandings(GameState& state) {
 
 void gravityTick(GameState& state) {
     ++state.fallTimer;
-    if (!(static_cast<float>(state.fallTimer) > state.fallDelay)) {
+    const float delay = state.fallDelay - fallSpeedStepFrames * static_cast<float>(state.fallSpeed);
+    if (!(static_cast<float>(state.fallTimer) > delay)) {
         return;
     }
     state.fallTimer = 0;

@@ -6,10 +6,10 @@ namespace zelvo {
 
 namespace {
 
-// One movement seen: counts, and every third counted movement steers.
+// One movement seen: counts, and every mouseSteps-th counted movement steers.
 void countMovement(GameState& state, Direction direction) {
     ++state.inputTimer;
-    if (state.inputTimer > mouseThreshold) {
+    if (state.inputTimer > state.mouseSteps - 1) {
         state.inputTimer = 0;
         steerCursor(state, direction);
     }

@@ -77,6 +77,9 @@ struct ChangeCase {
 void defaults(Settings&) {}
 void loudest(Settings& s) { s.effectsVolume = 100; }
 void silent(Settings& s) { s.musicVolume = 0; }
+void slowest(Settings& s) { s.fallSpeed = minFallSpeed; }
+void fastest(Settings& s) { s.fallSpeed = maxFallSpeed; }
+void mostSteps(Settings& s) { s.mouseSteps = maxMouseSteps; }
 
 const ChangeCase changeCases[] = {
     {"effectsOff", SettingsOption::effects, PanelKey::right, defaults, "off", true},
@@ -94,13 +97,21 @@ const ChangeCase changeCases[] = {
     {"fullscreenDesktop", SettingsOption::fullscreen, PanelKey::right, defaults, "desktop size",
      true},
     {"smoothEdgesOn", SettingsOption::smoothEdges, PanelKey::enter, defaults, "on", true},
+    {"fallFaster", SettingsOption::fallSpeed, PanelKey::right, defaults, "+1", true},
+    {"fallSlower", SettingsOption::fallSpeed, PanelKey::left, defaults, "-1", true},
+    {"fallStopsAtSlowest", SettingsOption::fallSpeed, PanelKey::left, slowest, "-2", false},
+    {"enterWrapsToSlowest", SettingsOption::fallSpeed, PanelKey::enter, fastest, "-2", true},
+    {"mouseFewerMoves", SettingsOption::mouseSteps, PanelKey::left, defaults, "2", true},
+    {"mouseStopsAtFive", SettingsOption::mouseSteps, PanelKey::right, mostSteps, "5", false},
 };
 
 int differingLines(const Settings& a, const Settings& b) {
-    std::array<char, 1024> textA{};
-    std::array<char, 1024> textB{};
+    std::array<char, 8192> textA{};
+    std::array<char, 8192> textB{};
     const std::size_t lengthA = formatSettings(a, textA);
     const std::size_t lengthB = formatSettings(b, textB);
+    EXPECT_GT(lengthA, 0u);
+    EXPECT_GT(lengthB, 0u);
     std::istringstream linesA(std::string(textA.data(), lengthA));
     std::istringstream linesB(std::string(textB.data(), lengthB));
     int differing = 0;

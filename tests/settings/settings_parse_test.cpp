@@ -78,6 +78,16 @@ const ParseCase parseCases[] = {
      "guide = maybe\nkeys = fast\nkeys = 1\ncounter = 2\nlanguage = de\nlanguage = english\n"
      "fullscreen = on\nsmooth_edges = 4\nkeys = responsive classic\n",
      Settings{}, 9, 1},
+    {"pace_of_play_within_its_ranges",
+     "fall_speed = -2\nmouse_steps = 1\nfall_speed = +1\nMOUSE_STEPS = 5\n", with([](Settings& s) {
+         s.fallSpeed = 1;
+         s.mouseSteps = 5;
+     }),
+     0, 0},
+    {"pace_of_play_outside_its_ranges",
+     "fall_speed = 3\nfall_speed = -3\nfall_speed = 1.5\nfall_speed = --1\nmouse_steps = 0\n"
+     "mouse_steps = 6\nmouse_steps = -1\nmouse_steps = +2\nfall_speed =\n",
+     Settings{}, 9, 1},
     {"huge_number_does_not_overflow", "effects_volume = 99999999999999999999999\n", Settings{}, 1,
      1},
     {"unknown_key_and_no_equals", "music = off\nvolume = 3\njust words\n",
@@ -111,6 +121,8 @@ TEST(FormatSettingsTest, WritesWhatTheParserReadsBack) {
         s.language = Language::en;
         s.fullscreen = FullscreenKind::desktop;
         s.smoothEdges = true;
+        s.fallSpeed = -2;
+        s.mouseSteps = 1;
     });
     for (const Settings& settings : {Settings{}, changed, helped}) {
         std::array<char, 1024> text{};

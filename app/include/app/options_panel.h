@@ -22,7 +22,7 @@ struct PanelRow {
 };
 
 // In the order the panel lists them: every option of the settings file, the key bindings last.
-constexpr int panelRowCount = 29;
+constexpr int panelRowCount = 31;
 // The rows shown at once; the list scrolls to keep the chosen one in sight.
 constexpr int panelVisibleRows = 12;
 std::span<const PanelRow, panelRowCount> panelRows();

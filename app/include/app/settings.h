@@ -47,6 +47,8 @@ struct Settings {
     Language language = Language::ru;
     FullscreenKind fullscreen = FullscreenKind::classic;
     bool smoothEdges = false; // multisampling where the driver offers it
+    int fallSpeed = 0;        // -2..2: negative falls slower, positive faster; the camera stays
+    int mouseSteps = 3;       // 1..5 pointer movements to steer one cell
     KeyBindings keyBindings = designBindings();
 
     bool operator==(const Settings&) const = default;
@@ -66,6 +68,8 @@ enum class SettingsOption : std::uint8_t {
     language,
     fullscreen,
     smoothEdges,
+    fallSpeed,
+    mouseSteps,
     // The key bindings, in KeyAction's order.
     keyLeft,
     keyRight,
@@ -114,6 +118,10 @@ private:
 
 constexpr int minVolume = 0;
 constexpr int maxVolume = 100;
+constexpr int minFallSpeed = -2;
+constexpr int maxFallSpeed = 2;
+constexpr int minMouseSteps = 1;
+constexpr int maxMouseSteps = 5;
 
 // The largest settings file read; anything longer is not a settings file the game wrote.
 constexpr std::size_t settingsFileLimit = 64 * 1024;

@@ -69,7 +69,11 @@ struct GameState {
     KeyBook keyBook;
     int inputTimer = 0;          // throttle shared by mouse, keys and left clicks
     bool responsiveKeys = false; // a key press acts in its first frame, then repeats as held
-    float lastMouseX = 0.0f;     // pointer position seen by the last steering check
+    // The player's pace of play, from the settings. The digest leaves them out: a replay takes
+    // them from its settings file, and their effects show in every field they move.
+    int fallSpeed = 0;       // -2..2: each step takes fallSpeedStepFrames off a layer's frames
+    int mouseSteps = 3;      // counted pointer movements per cell of steering, 1..5; 3 as designed
+    float lastMouseX = 0.0f; // pointer position seen by the last steering check
     float lastMouseY = 0.0f;
     int clickMode = 1;         // 0, 1, 2 or 5; 5 arms the M key
     float cameraYaw = 0.0f;    // degrees about the vertical axis

@@ -5,8 +5,6 @@
 
 namespace zelvo {
 
-constexpr int mouseThreshold = 2;
-
 // The steering for a pointer seen at (x, y) in this frame; the last step of every frame.
 void steerByPointer(GameState& state, int x, int y);
 
