@@ -118,8 +118,8 @@ has_line "guide = on" || fail "the guide's line went: $(cat "$file")"
 keeps_own_lines || fail "the player's own lines changed: $(cat "$file")"
 wait_for "the clicked row chosen" chosen_at "$w" "$shots/clicked.png" "$top" "$height" 2
 
-echo "== eight rows down, turning left: Enter, then Q binds it; Enter, then P swaps with turning right"
-for _ in 1 2 3 4 5 6 7 8; do press_seen "$w" Down; done
+echo "== ten rows down, turning left: Enter, then Q binds it; Enter, then P swaps with turning right"
+for _ in 1 2 3 4 5 6 7 8 9 10; do press_seen "$w" Down; done
 press_seen "$w" Return
 press q
 wait_for "key_turn_left = Q in the settings file" has_line "key_turn_left = Q"
