@@ -35,10 +35,10 @@ WindowChoices windowChoicesFrom(const Settings& settings) {
 bool toggleFullscreen(FrameLoop& loop) {
     GameState& state = *loop.state;
     state.keys[keyF1] = false;
-    closeWindow(state);
+    closeWindow(loop.window, state);
     const bool fullscreen = !state.isFullscreen;
-    if (!openWindow(state, *loop.host, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
-                    fullscreen, windowChoicesFrom(loop.settings))) {
+    if (!openWindow(loop.window, state, *loop.host, toggledTitle, fullscreenWidth, fullscreenHeight,
+                    colourBits, fullscreen, windowChoicesFrom(loop.settings))) {
         return false;
     }
     startPacing(loop.pacer);
@@ -60,7 +60,7 @@ void runSoundStep(FrameLoop& loop) {
 class WindowHost final : public LoopHost {
 public:
     explicit WindowHost(FrameLoop& loop)
-        : loop(loop), scene(windowTextures(), loop.renderOptions) {}
+        : loop(loop), scene(loop.window.textures, loop.renderOptions) {}
 
     PointerPosition pointerPosition() override { return loop.host->pointerPosition(); }
     void showErrorBox(const char* caption, const char* text) override {
@@ -75,15 +75,16 @@ public:
             if (clicksThePanel(event)) {
                 continue;
             }
-            if (windowProc(state, event, loop.keyboard) == EventResult::quit) {
+            if (windowProc(state, event, {loop.window, loop.keyboard, loop.pads}) ==
+                EventResult::quit) {
                 return false;
             }
         }
         return true;
     }
     FrameDrawing* drawing() override { return &scene; }
-    void present() override { swapWindow(); }
-    void answerFrame(const GameState& state) override { rumbleForFrame(state); }
+    void present() override { swapWindow(loop.window); }
+    void answerFrame(const GameState& state) override { rumbleForFrame(loop.pads, state); }
     void finishFrame() override {
         loop.sound.playFrameSounds(loop.state->events); // with the picture, before the wait
         ++loop.framesDrawn;
@@ -104,10 +105,10 @@ public:
         clearPlayEvents(state.events); // the last frame's are answered by now
         drawStill(state, &scene);
         {
-            ScreenText text(windowTextures());
+            ScreenText text(loop.window.textures);
             drawOptionsPanel(text, loop.panel.text(loop.settings));
         }
-        swapWindow();
+        swapWindow(loop.window);
         waitForNextFrame(loop.pacer);
     }
 
@@ -119,15 +120,16 @@ private:
             return true;
         }
         if (!loop.panel.isOpen() || event.type != SDL_MOUSEBUTTONDOWN ||
-            event.button.button != SDL_BUTTON_LEFT || !isCurrentWindow(event.button.windowID)) {
+            event.button.button != SDL_BUTTON_LEFT ||
+            !isCurrentWindow(loop.window, event.button.windowID)) {
             return false;
         }
         int width = 0;
         int height = 0;
         int drawableWidth = 0;
         int drawableHeight = 0;
-        SDL_GetWindowSize(currentWindow(), &width, &height);
-        SDL_GL_GetDrawableSize(currentWindow(), &drawableWidth, &drawableHeight);
+        SDL_GetWindowSize(loop.window.window, &width, &height);
+        SDL_GL_GetDrawableSize(loop.window.window, &drawableWidth, &drawableHeight);
         if (width <= 0 || height <= 0) {
             return true;
         }
@@ -147,7 +149,7 @@ private:
         scene.options = loop.renderOptions;
         loop.keyboard.routes = routesFor(loop.settings.keyBindings);
         loop.sound.apply(loop.settings);
-        setPadRumble(loop.settings.rumble);
+        setPadRumble(loop.pads, loop.settings.rumble);
         loop.store.save(loop.settings, changed); // a failure has said so on stderr
     }
 
@@ -168,8 +170,8 @@ bool startGame(FrameLoop& loop, GameState& state, const RenderOptions& options, 
         return false;
     }
     const ScreenSize screen = screenSize();
-    if (!openWindow(state, *loop.host, startTitle, screen.width, screen.height, colourBits, false,
-                    choices)) {
+    if (!openWindow(loop.window, state, *loop.host, startTitle, screen.width, screen.height,
+                    colourBits, false, choices)) {
         loop.ended = true;
         return false;
     }
@@ -195,7 +197,7 @@ bool runLoopPass(FrameLoop& loop) {
 int endGame(FrameLoop& loop) {
     loop.sound.stop();
     if (!loop.ended) {
-        closeWindow(*loop.state);
+        closeWindow(loop.window, *loop.state);
         loop.ended = true;
     }
     // Closing the window and Escape both end a normal game.
@@ -216,7 +218,7 @@ int runGame(GameState& state, const GameArguments& arguments) {
     loop.keyboard.routes = routesFor(settings.keyBindings);
     applyPlaySettings(settings, state);
     loop.sound.start(settings); // without a device the game plays silent
-    startPads(settings.rumble);
+    startPads(loop.pads, settings.rumble);
     while (runLoopPass(loop)) {
     }
     return endGame(loop);

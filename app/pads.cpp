@@ -13,18 +13,9 @@ namespace zelvo {
 
 namespace {
 
-struct PadSlot {
-    SDL_GameController* controller = nullptr;
-    SDL_JoystickID id = -1;
-    std::bitset<padControlCount> down; // which controls of the map are pressed on the pad
-};
-
-std::array<PadSlot, maxPads> slots;
-bool rumbleOn = true;
-
-int slotOf(SDL_JoystickID id) {
+int slotOf(const Pads& pads, SDL_JoystickID id) {
     for (int slot = 0; slot < maxPads; ++slot) {
-        if (slots[slot].controller != nullptr && slots[slot].id == id) {
+        if (pads.slots[slot].controller != nullptr && pads.slots[slot].id == id) {
             return slot;
         }
     }
@@ -32,12 +23,12 @@ int slotOf(SDL_JoystickID id) {
 }
 
 // Pads beyond the last slot stay unopened until a slot frees.
-void plugIn(int deviceIndex) {
+void plugIn(Pads& pads, int deviceIndex) {
     const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-    if (id < 0 || slotOf(id) >= 0) {
+    if (id < 0 || slotOf(pads, id) >= 0) {
         return;
     }
-    for (PadSlot& slot : slots) {
+    for (PadSlot& slot : pads.slots) {
         if (slot.controller == nullptr) {
             slot.controller = SDL_GameControllerOpen(deviceIndex);
             slot.id = id;
@@ -47,17 +38,17 @@ void plugIn(int deviceIndex) {
     }
 }
 
-void unplug(GameState& state, SDL_JoystickID id) {
-    const int slot = slotOf(id);
+void unplug(Pads& pads, GameState& state, SDL_JoystickID id) {
+    const int slot = slotOf(pads, id);
     if (slot < 0) {
         return;
     }
     releaseSourceKeys(state, padSource(slot));
-    SDL_GameControllerClose(slots[slot].controller);
-    slots[slot] = PadSlot{};
+    SDL_GameControllerClose(pads.slots[slot].controller);
+    pads.slots[slot] = PadSlot{};
     for (int index = 0; index < SDL_NumJoysticks(); ++index) {
         if (SDL_IsGameController(index)) {
-            plugIn(index);
+            plugIn(pads, index);
         }
     }
 }
@@ -73,8 +64,8 @@ bool stillPressed(const PadSlot& pad, int key) {
     return false;
 }
 
-void setControl(GameState& state, int slot, int control, bool down) {
-    PadSlot& pad = slots[slot];
+void setControl(Pads& pads, GameState& state, int slot, int control, bool down) {
+    PadSlot& pad = pads.slots[slot];
     if (pad.down[control] == down) {
         return;
     }
@@ -94,58 +85,58 @@ bool axisPressed(const PadControl& control, bool wasDown, int value) {
     return value * control.direction * 100 > percent * SDL_JOYSTICK_AXIS_MAX;
 }
 
-void onButton(GameState& state, const SDL_ControllerButtonEvent& event) {
-    const int slot = slotOf(event.which);
+void onButton(Pads& pads, GameState& state, const SDL_ControllerButtonEvent& event) {
+    const int slot = slotOf(pads, event.which);
     if (slot < 0) {
         return;
     }
     for (int control = 0; control < padControlCount; ++control) {
         const PadControl& mapped = padControls[control];
         if (mapped.input == PadInput::button && mapped.control == event.button) {
-            setControl(state, slot, control, event.state == SDL_PRESSED);
+            setControl(pads, state, slot, control, event.state == SDL_PRESSED);
         }
     }
 }
 
-void onAxis(GameState& state, const SDL_ControllerAxisEvent& event) {
-    const int slot = slotOf(event.which);
+void onAxis(Pads& pads, GameState& state, const SDL_ControllerAxisEvent& event) {
+    const int slot = slotOf(pads, event.which);
     if (slot < 0) {
         return;
     }
     for (int control = 0; control < padControlCount; ++control) {
         const PadControl& mapped = padControls[control];
         if (mapped.input != PadInput::button && mapped.control == event.axis) {
-            const bool wasDown = slots[slot].down[control];
-            setControl(state, slot, control, axisPressed(mapped, wasDown, event.value));
+            const bool wasDown = pads.slots[slot].down[control];
+            setControl(pads, state, slot, control, axisPressed(mapped, wasDown, event.value));
         }
     }
 }
 
 } // namespace
 
-void setPadRumble(bool rumble) { rumbleOn = rumble; }
+void setPadRumble(Pads& pads, bool rumble) { pads.rumbleOn = rumble; }
 
-void startPads(bool rumble) {
-    rumbleOn = rumble;
+void startPads(Pads& pads, bool rumble) {
+    pads.rumbleOn = rumble;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
         addPadMappings(std::cerr);
     }
 }
 
-void onPadEvent(GameState& state, const SDL_Event& event) {
+void onPadEvent(Pads& pads, GameState& state, const SDL_Event& event) {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-        plugIn(event.cdevice.which);
+        plugIn(pads, event.cdevice.which);
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
-        unplug(state, event.cdevice.which);
+        unplug(pads, state, event.cdevice.which);
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        onButton(state, event.cbutton);
+        onButton(pads, state, event.cbutton);
         break;
     case SDL_CONTROLLERAXISMOTION:
-        onAxis(state, event.caxis);
+        onAxis(pads, state, event.caxis);
         break;
     default:
         break;
@@ -156,19 +147,19 @@ void listenToPads(bool listening) {
     SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, listening ? "1" : "0");
 }
 
-int connectedPadCount() {
+int connectedPadCount(const Pads& pads) {
     int count = 0;
-    for (const PadSlot& slot : slots) {
+    for (const PadSlot& slot : pads.slots) {
         count += slot.controller != nullptr ? 1 : 0;
     }
     return count;
 }
 
-void pulsePads(Uint16 low, Uint16 high, Uint32 milliseconds) {
-    if (!rumbleOn) {
+void pulsePads(const Pads& pads, Uint16 low, Uint16 high, Uint32 milliseconds) {
+    if (!pads.rumbleOn) {
         return;
     }
-    for (const PadSlot& slot : slots) {
+    for (const PadSlot& slot : pads.slots) {
         if (slot.controller != nullptr) {
             SDL_GameControllerRumble(slot.controller, low, high, milliseconds);
         }

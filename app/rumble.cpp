@@ -37,13 +37,13 @@ RumbleCue rumbleCueOf(const PlayEvents& events) {
     return RumbleCue::none;
 }
 
-void rumbleForFrame(const GameState& state) {
+void rumbleForFrame(const Pads& pads, const GameState& state) {
     switch (rumbleCueOf(state.events)) {
     case RumbleCue::squareCleared:
-        pulsePads(squarePulse.low, squarePulse.high, squarePulse.milliseconds);
+        pulsePads(pads, squarePulse.low, squarePulse.high, squarePulse.milliseconds);
         break;
     case RumbleCue::levelCompleted:
-        pulsePads(levelPulse.low, levelPulse.high, levelPulse.milliseconds);
+        pulsePads(pads, levelPulse.low, levelPulse.high, levelPulse.milliseconds);
         break;
     case RumbleCue::none:
         break;

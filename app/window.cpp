@@ -10,23 +10,12 @@ namespace zelvo {
 
 namespace {
 
-// The window and its context, and what the context owns.
-struct WindowHandles {
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-    Uint32 windowId = 0;
-    ContextResources textures;
-    PlatformHost* host = &desktopHost(); // the last one handed in; reports go there
-};
-
-WindowHandles handles;
-
 constexpr const char* startupCaption = "ERROR";
 constexpr const char* shutdownCaption = "SHUTDOWN ERROR";
 constexpr const char* noPixelFormatText = "Can't Find A Suitable PixelFormat.";
 
-bool failOpen(GameState& state, const char* text) {
-    closeWindow(state);
+bool failOpen(GameWindow& handles, GameState& state, const char* text) {
+    closeWindow(handles, state);
     handles.host->showErrorBox(startupCaption, text);
     return false;
 }
@@ -125,7 +114,6 @@ const char* windowFailureText() {
 } // namespace
 
 bool startVideo(PlatformHost& host) {
-    handles.host = &host;
     // A real fullscreen mode is left alone when another window takes the focus (a message box
     // of the game's own, say): minimising it would pause the game behind a black screen.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -153,8 +141,8 @@ ScreenSize screenSize() {
     return {mode.w, mode.h};
 }
 
-bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
-                int bits, bool fullscreen, const WindowChoices& choices) {
+bool openWindow(GameWindow& handles, GameState& state, PlatformHost& host, const char* title,
+                int width, int height, int bits, bool fullscreen, const WindowChoices& choices) {
     handles.host = &host;
     state.isFullscreen = fullscreen;
     const bool desktopSized = fullscreen && choices.desktopFullscreen;
@@ -176,21 +164,21 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
                          SDL_WINDOW_HIDDEN | fullscreenFlag;
     handles.window = createWindow(title, screen, flags, bits, choices.smoothEdges);
     if (handles.window == nullptr) {
-        return failOpen(state, windowFailureText());
+        return failOpen(handles, state, windowFailureText());
     }
     handles.windowId = SDL_GetWindowID(handles.window);
     endGameWhenDisplayGoes(handles.window);
     setOldStyleTitle(handles.window, title);
     if (state.isFullscreen && !desktopSized &&
         SDL_SetWindowDisplayMode(handles.window, &mode) != 0) {
-        return failOpen(state, "Window Creation Error.");
+        return failOpen(handles, state, "Window Creation Error.");
     }
     handles.context = SDL_GL_CreateContext(handles.window);
     if (handles.context == nullptr) {
-        return failOpen(state, "Can't Create A GL Rendering Context.");
+        return failOpen(handles, state, "Can't Create A GL Rendering Context.");
     }
     if (SDL_GL_MakeCurrent(handles.window, handles.context) != 0) {
-        return failOpen(state, "Can't Activate The GL Rendering Context.");
+        return failOpen(handles, state, "Can't Activate The GL Rendering Context.");
     }
     // Where the swap is not held to the screen, the frame loop waits out the frame itself.
     SDL_GL_SetSwapInterval(1);
@@ -207,7 +195,7 @@ bool openWindow(GameState& state, PlatformHost& host, const char* title, int wid
     return true;
 }
 
-void closeWindow(GameState& state) {
+void closeWindow(GameWindow& handles, GameState& state) {
     if (state.isFullscreen && handles.window != nullptr) {
         // The desktop gets its own mode back before the context goes.
         SDL_SetWindowFullscreen(handles.window, 0);
@@ -229,13 +217,9 @@ void closeWindow(GameState& state) {
     }
 }
 
-void swapWindow() { SDL_GL_SwapWindow(handles.window); }
+void swapWindow(const GameWindow& handles) { SDL_GL_SwapWindow(handles.window); }
 
-const ContextResources& windowTextures() { return handles.textures; }
-
-SDL_Window* currentWindow() { return handles.window; }
-
-bool isCurrentWindow(Uint32 windowId) {
+bool isCurrentWindow(const GameWindow& handles, Uint32 windowId) {
     return handles.window != nullptr && windowId == handles.windowId;
 }
 

@@ -17,10 +17,6 @@ namespace zelvo {
 
 namespace {
 
-// The game key each physical key's press set, plus one (0: none), so that its release clears
-// that same entry even if NumLock or the layout changed while it was held.
-std::array<std::uint16_t, SDL_NUM_SCANCODES> keyPressedAt{};
-
 bool isScancode(SDL_Scancode scancode) { return scancode >= 0 && scancode < SDL_NUM_SCANCODES; }
 
 // Waiting for a key to bind, a bindable key is taken; false for any other key.
@@ -44,17 +40,17 @@ void recordPress(GameState& state, const SDL_Keysym& keysym, KeyboardRouting& ke
         return;
     }
     if (isScancode(keysym.scancode)) {
-        keyPressedAt[keysym.scancode] = static_cast<std::uint16_t>(key + 1);
+        keyboard.pressedAt[keysym.scancode] = static_cast<std::uint16_t>(key + 1);
     }
     pressKey(state, key);
 }
 
 // A release always counts, Alt or not, so no key is left held.
-void recordRelease(GameState& state, const SDL_Keysym& keysym, const KeyboardRouting& keyboard) {
+void recordRelease(GameState& state, const SDL_Keysym& keysym, KeyboardRouting& keyboard) {
     int key = routedKey(keyboard.routes, keyCodeFor(keysym));
-    if (isScancode(keysym.scancode) && keyPressedAt[keysym.scancode] != 0) {
-        key = keyPressedAt[keysym.scancode] - 1;
-        keyPressedAt[keysym.scancode] = 0;
+    if (isScancode(keysym.scancode) && keyboard.pressedAt[keysym.scancode] != 0) {
+        key = keyboard.pressedAt[keysym.scancode] - 1;
+        keyboard.pressedAt[keysym.scancode] = 0;
     }
     if (key != noKey) {
         releaseKey(state, key);
@@ -63,8 +59,8 @@ void recordRelease(GameState& state, const SDL_Keysym& keysym, const KeyboardRou
 
 // A new window gets keys from the X server a moment before SDL hands it the keyboard focus;
 // those keys carry no window. The game has one window at a time, so they are its keys.
-bool isGameKeyPress(const SDL_KeyboardEvent& event) {
-    return event.windowID == 0 || isCurrentWindow(event.windowID);
+bool isGameKeyPress(const GameWindow& window, const SDL_KeyboardEvent& event) {
+    return event.windowID == 0 || isCurrentWindow(window, event.windowID);
 }
 
 // A held F2 or F3 switches once, not at the keyboard's repeat rate.
@@ -76,27 +72,28 @@ bool isHeldSwitch(const SDL_KeyboardEvent& event) {
 // Releases count whichever window they name: closing a window makes SDL release the keys held
 // in it, with the closed window's id, and it then drops the real release that follows in the
 // new window.
-void recordKey(GameState& state, const SDL_KeyboardEvent& event, KeyboardRouting& keyboard) {
+void recordKey(GameState& state, const SDL_KeyboardEvent& event, const WindowInputs& inputs) {
     if (event.type == SDL_KEYUP) {
-        recordRelease(state, event.keysym, keyboard);
-    } else if (isGameKeyPress(event) && !isHeldSwitch(event)) {
-        recordPress(state, event.keysym, keyboard);
+        recordRelease(state, event.keysym, inputs.keyboard);
+    } else if (isGameKeyPress(inputs.window, event) && !isHeldSwitch(event)) {
+        recordPress(state, event.keysym, inputs.keyboard);
     }
 }
 
-void releaseEveryKey(GameState& state) {
-    keyPressedAt.fill(0);
+void releaseEveryKey(GameState& state, KeyboardRouting& keyboard) {
+    keyboard.pressedAt.fill(0);
     releaseAllKeys(state);
 }
 
-void resizeToDrawable() {
+void resizeToDrawable(const GameWindow& window) {
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    SDL_GL_GetDrawableSize(window.window, &width, &height);
     resizeView(width, height);
 }
 
-EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
+EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event,
+                          const WindowInputs& inputs) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         state.isActive = false;
@@ -108,11 +105,11 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
         listenToPads(true);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-        resizeToDrawable();
+        resizeToDrawable(inputs.window);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         // The key-up of a key held now goes to another window, and pads are not heard there.
-        releaseEveryKey(state);
+        releaseEveryKey(state, inputs.keyboard);
         break;
     case SDL_WINDOWEVENT_CLOSE:
         return EventResult::quit;
@@ -124,33 +121,29 @@ EventResult onWindowEvent(GameState& state, const SDL_WindowEvent& event) {
 
 } // namespace
 
-EventResult windowProc(GameState& state, const SDL_Event& event) {
-    static KeyboardRouting designKeys;
-    return windowProc(state, event, designKeys);
-}
-
-EventResult windowProc(GameState& state, const SDL_Event& event, KeyboardRouting& keyboard) {
+EventResult windowProc(GameState& state, const SDL_Event& event, const WindowInputs& inputs) {
     switch (event.type) {
     case SDL_QUIT:
         return EventResult::quit;
     case SDL_WINDOWEVENT:
-        if (!isCurrentWindow(event.window.windowID)) {
+        if (!isCurrentWindow(inputs.window, event.window.windowID)) {
             return EventResult::keepRunning;
         }
-        return onWindowEvent(state, event.window);
+        return onWindowEvent(state, event.window, inputs);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        recordKey(state, event.key, keyboard);
+        recordKey(state, event.key, inputs);
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION:
-        onPadEvent(state, event);
+        onPadEvent(inputs.pads, state, event);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (isCurrentWindow(event.button.windowID) && event.button.button == SDL_BUTTON_LEFT) {
+        if (isCurrentWindow(inputs.window, event.button.windowID) &&
+            event.button.button == SDL_BUTTON_LEFT) {
             countLeftClick(state);
         }
         break;

@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
         return zelvo::endGame(loop);
     }
 
-    SDL_MinimizeWindow(zelvo::currentWindow());
+    SDL_MinimizeWindow(loop.window.window);
     const double giveUp = wallSeconds() + 5.0;
     while (gameState.isActive && wallSeconds() < giveUp && runFor(loop, 0.05)) {
     }

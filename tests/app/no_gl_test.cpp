@@ -100,9 +100,10 @@ TEST(NoUsableOpenGl, AContextNoVisualOffersIsNoSuitablePixelFormat) {
     testkit::PrivateDisplay display;
     ASSERT_TRUE(testkit::startPrivateDisplay(display, "640x480x24"));
     GameState state;
+    GameWindow window;
     ASSERT_TRUE(startVideo(recorder));
     SDL_GL_SetAttribute(SDL_GL_ACCUM_RED_SIZE, 64); // no visual has an accumulation buffer so deep
-    EXPECT_FALSE(openWindow(state, recorder, startTitle, 640, 480, colourBits, false));
+    EXPECT_FALSE(openWindow(window, state, recorder, startTitle, 640, 480, colourBits, false));
     SDL_GL_ResetAttributes();
     EXPECT_EQ(shownTexts, std::vector<std::string>{"ERROR: Can't Find A Suitable PixelFormat."});
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,6 +1,7 @@
 #include "pad_fixture.h"
 
 #include "app/pads.h"
+#include "app/window.h"
 #include "app/window_proc.h"
 
 #include "game/key_controls.h"
@@ -12,6 +13,7 @@
 namespace zelvo::testkit {
 
 GameState state;
+Pads padsInPlay;
 VirtualPad unknownStick;
 
 namespace {
@@ -22,12 +24,18 @@ namespace {
 constexpr const char* unknownStickMapping =
     "ff000000341200007856000000007600,Zelvo test stick,a:b3,b:b2,x:b1,y:b0,leftx:a0,lefty:a1";
 
+// The pad tests have no window: every window event names one already closed.
+GameWindow noWindow;
+KeyboardRouting keyboard;
+
 } // namespace
+
+WindowInputs inputs() { return {noWindow, keyboard, padsInPlay}; }
 
 void runFrame() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
+        windowProc(state, event, inputs());
     }
     applyKeyControls(state);
     finishKeyFrame(state);
@@ -36,7 +44,7 @@ void runFrame() {
 void drainEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
+        windowProc(state, event, inputs());
     }
     finishKeyFrame(state);
 }
@@ -55,7 +63,7 @@ void PadInput::SetUpTestSuite() {
     setenv("SDL_GAMECONTROLLERCONFIG", unknownStickMapping, 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_JOYSTICK), 0);
     ASSERT_TRUE(attachUnknownStick(unknownStick, "Zelvo test stick"));
-    startPads(true);
+    startPads(padsInPlay, true);
     drainEvents();
 }
 
@@ -64,7 +72,7 @@ void PadInput::SetUp() {
     releaseAllKeys(state);
     state.isActive = true;
     state.inputTimer = 0;
-    padsBefore = connectedPadCount();
+    padsBefore = connectedPadCount(padsInPlay);
 }
 
 void PadInput::TearDown() {

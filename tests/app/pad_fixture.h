@@ -4,6 +4,8 @@
 
 #include "virtual_pad.h"
 
+#include "app/pads.h"
+#include "app/window_proc.h"
 #include "game/game_state.h"
 #include "game/key_state.h"
 
@@ -12,6 +14,7 @@
 namespace zelvo::testkit {
 
 extern GameState state;
+extern Pads padsInPlay;         // the game's pads, as the frame loop holds them
 extern VirtualPad unknownStick; // plugged in before the game starts, mapped from the environment
 
 // One pass of the loop: the events, the keyboard controls, then the end of the frame's key
@@ -22,6 +25,9 @@ void runFrame();
 void drainEvents();
 
 int heldCount();
+
+// What the pad tests' events reach: no window, the design's keys and the game's pads.
+WindowInputs inputs();
 
 class PadInput : public testing::Test {
 protected:

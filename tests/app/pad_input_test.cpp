@@ -19,6 +19,7 @@ namespace {
 using testkit::drainEvents;
 using testkit::heldCount;
 using testkit::PadInput;
+using testkit::padsInPlay;
 using testkit::runFrame;
 using testkit::state;
 using testkit::unknownStick;
@@ -26,12 +27,12 @@ using testkit::VirtualPad;
 
 TEST_F(PadInput, PadsComeAndGoWhileTheGameRuns) {
     plugIn(0);
-    EXPECT_EQ(connectedPadCount(), padsBefore + 1);
+    EXPECT_EQ(connectedPadCount(padsInPlay), padsBefore + 1);
     plugIn(1);
-    EXPECT_EQ(connectedPadCount(), padsBefore + 2);
+    EXPECT_EQ(connectedPadCount(padsInPlay), padsBefore + 2);
     testkit::detachPad(pads[0]);
     drainEvents();
-    EXPECT_EQ(connectedPadCount(), padsBefore + 1);
+    EXPECT_EQ(connectedPadCount(padsInPlay), padsBefore + 1);
 }
 
 constexpr int noEntry = -1;
@@ -239,34 +240,34 @@ TEST_F(PadInput, UnpluggingLetsGoOfAllThePadHeldAndNothingTheKeyboardHolds) {
     testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, true);
     testkit::setStick(pad, SDL_CONTROLLER_AXIS_LEFTY, -1.0);
     testkit::setTrigger(pad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 1.0);
-    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
-    windowProc(state, keyboardKey(true, SDL_SCANCODE_Y, SDLK_y));
+    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
+    windowProc(state, keyboardKey(true, SDL_SCANCODE_Y, SDLK_y), testkit::inputs());
     drainEvents();
     ASSERT_EQ(heldCount(), 6);
 
     testkit::detachPad(pad);
     drainEvents();
-    EXPECT_EQ(connectedPadCount(), padsBefore);
+    EXPECT_EQ(connectedPadCount(padsInPlay), padsBefore);
     EXPECT_TRUE(state.keys[keyRight]); // still held on the keyboard
     EXPECT_TRUE(state.keys['Y']);
     EXPECT_EQ(heldCount(), 2);
-    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
-    windowProc(state, keyboardKey(false, SDL_SCANCODE_Y, SDLK_y));
+    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
+    windowProc(state, keyboardKey(false, SDL_SCANCODE_Y, SDLK_y), testkit::inputs());
     EXPECT_EQ(heldCount(), 0);
 }
 
 TEST_F(PadInput, AKeyReleaseLeavesThePadsHoldAndThePadsReleaseTheKeys) {
     VirtualPad& pad = plugIn(0);
-    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
     testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     drainEvents();
-    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
     EXPECT_TRUE(state.keys[keyRight]);
-    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+    windowProc(state, keyboardKey(true, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
     testkit::setButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
     drainEvents();
     EXPECT_TRUE(state.keys[keyRight]);
-    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT));
+    windowProc(state, keyboardKey(false, SDL_SCANCODE_RIGHT, SDLK_RIGHT), testkit::inputs());
     EXPECT_FALSE(state.keys[keyRight]);
 }
 
@@ -278,7 +279,7 @@ TEST_F(PadInput, APadButtonTappedBetweenTwoFramesCountsForOne) {
     testkit::setButton(pad, SDL_CONTROLLER_BUTTON_START, false);
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
+        windowProc(state, event, testkit::inputs());
     }
     EXPECT_TRUE(state.keys['D']);
     finishKeyFrame(state);
@@ -307,7 +308,7 @@ TEST_F(PadInput, AControlLettingGoLeavesAnotherOfTheSamePadHolding) {
 TEST_F(PadInput, TwoPadsAtOnceEachHoldTheirOwn) {
     VirtualPad& first = plugIn(0);
     VirtualPad& second = plugIn(1);
-    ASSERT_EQ(connectedPadCount(), padsBefore + 2);
+    ASSERT_EQ(connectedPadCount(padsInPlay), padsBefore + 2);
     testkit::setButton(first, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     testkit::setButton(second, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     testkit::setButton(second, SDL_CONTROLLER_BUTTON_A, true);
@@ -323,7 +324,7 @@ TEST_F(PadInput, TwoPadsAtOnceEachHoldTheirOwn) {
     EXPECT_FALSE(state.keys[keyRight]);
     EXPECT_FALSE(state.keys['1']);
     EXPECT_TRUE(state.keys['4']); // the first pad plays on
-    EXPECT_EQ(connectedPadCount(), padsBefore + 1);
+    EXPECT_EQ(connectedPadCount(padsInPlay), padsBefore + 1);
 }
 
 // One more pad than the game plays with waits until another goes, then takes its place.
@@ -332,14 +333,14 @@ TEST_F(PadInput, APadBeyondTheLastSlotWaitsForOneToFree) {
     for (int n = 0; n <= extra; ++n) {
         plugIn(n);
     }
-    EXPECT_EQ(connectedPadCount(), maxPads);
+    EXPECT_EQ(connectedPadCount(padsInPlay), maxPads);
     VirtualPad& waiting = pads[extra];
     testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_A, true);
     drainEvents();
     EXPECT_FALSE(state.keys['1']);
     testkit::detachPad(pads[0]);
     drainEvents();
-    EXPECT_EQ(connectedPadCount(), maxPads);
+    EXPECT_EQ(connectedPadCount(padsInPlay), maxPads);
     testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_A, false);
     drainEvents();
     testkit::setButton(waiting, SDL_CONTROLLER_BUTTON_B, true);

@@ -17,6 +17,7 @@ namespace zelvo {
 namespace {
 
 using testkit::PadInput;
+using testkit::padsInPlay;
 using testkit::state;
 using testkit::VirtualPad;
 
@@ -69,7 +70,7 @@ TEST_F(PadInput, EveryPadRumblesLightlyForASquareAndHarderForALevel) {
     VirtualPad& first = plugIn(0);
     VirtualPad& second = plugIn(1);
     setEvents({PlayEventKind::squareCleared});
-    rumbleForFrame(state);
+    rumbleForFrame(padsInPlay, state);
     EXPECT_EQ(first.rumble.calls, 1);
     EXPECT_EQ(second.rumble.calls, 1);
     const testkit::RumbleRecord square = first.rumble;
@@ -77,26 +78,26 @@ TEST_F(PadInput, EveryPadRumblesLightlyForASquareAndHarderForALevel) {
     stopRumble(first);
 
     setEvents({PlayEventKind::levelCompleted, PlayEventKind::boardDealt});
-    rumbleForFrame(state);
+    rumbleForFrame(padsInPlay, state);
     EXPECT_GT(first.rumble.low, square.low);
     EXPECT_GT(first.rumble.high, square.high);
     stopRumble(first);
 
     const int calls = first.rumble.calls;
     setEvents({PlayEventKind::singleLanded});
-    rumbleForFrame(state);
+    rumbleForFrame(padsInPlay, state);
     EXPECT_EQ(first.rumble.calls, calls);
 }
 
 TEST_F(PadInput, RumbleTurnedOffInTheSettingsStaysStill) {
     VirtualPad& pad = plugIn(0);
-    startPads(false);
+    startPads(padsInPlay, false);
     setEvents({PlayEventKind::levelCompleted, PlayEventKind::boardDealt});
-    rumbleForFrame(state);
+    rumbleForFrame(padsInPlay, state);
     setEvents({PlayEventKind::squareCleared});
-    rumbleForFrame(state);
+    rumbleForFrame(padsInPlay, state);
     EXPECT_EQ(pad.rumble.calls, 0);
-    startPads(true);
+    startPads(padsInPlay, true);
 }
 
 } // namespace

@@ -17,17 +17,24 @@ namespace zelvo::window_test {
 
 inline GameState state;
 inline testkit::PrivateDisplay display;
+// What the frame loop owns beside the state: the window, the keyboard's routing and the pads.
+inline GameWindow window;
+inline KeyboardRouting keyboard;
+inline Pads pads;
+
+inline WindowInputs inputs() { return {window, keyboard, pads}; }
 
 class WindowEvents : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testkit::startPrivateDisplay(display, "800x600x24"));
         ASSERT_TRUE(startVideo(desktopHost()));
-        ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
-        startPads(true);
+        ASSERT_TRUE(
+            openWindow(window, state, desktopHost(), startTitle, 800, 600, colourBits, false));
+        startPads(pads, true);
     }
     static void TearDownTestSuite() {
-        closeWindow(state);
+        closeWindow(window, state);
         testkit::stopPrivateDisplay(display);
     }
     void SetUp() override {
@@ -35,7 +42,7 @@ protected:
         state.isActive = true;
     }
 
-    static Uint32 windowId() { return SDL_GetWindowID(currentWindow()); }
+    static Uint32 windowId() { return SDL_GetWindowID(window.window); }
 
     static SDL_Event keyEvent(Uint32 type, SDL_Scancode scancode, SDL_Keycode keycode,
                               Uint16 mod = KMOD_NONE, Uint32 id = 0) {
@@ -64,7 +71,7 @@ protected:
         event.button.clicks = 1;
         return event;
     }
-    static EventResult send(const SDL_Event& event) { return windowProc(state, event); }
+    static EventResult send(const SDL_Event& event) { return windowProc(state, event, inputs()); }
 };
 
 inline int heldCount() {

@@ -97,13 +97,14 @@ TEST_F(WindowEvents, BoundKeysSetTheirActionsEntries) {
                                  keyEvent(SDL_KEYDOWN, SDL_SCANCODE_F5, SDLK_F5),
                                  keyEvent(SDL_KEYDOWN, SDL_SCANCODE_Y, SDLK_y)};
     for (const SDL_Event& event : pressed) {
-        windowProc(state, event, keyboard);
+        windowProc(state, event, {window, keyboard, pads});
     }
     EXPECT_TRUE(state.keys['M']);
     EXPECT_TRUE(state.keys['Y']);
     EXPECT_EQ(heldCount(), 2);
-    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE), keyboard);
-    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_F5, SDLK_F5), keyboard);
+    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE, SDLK_SPACE),
+               {window, keyboard, pads});
+    windowProc(state, keyEvent(SDL_KEYUP, SDL_SCANCODE_F5, SDLK_F5), {window, keyboard, pads});
     finishKeyFrame(state);
     EXPECT_EQ(heldCount(), 0);
 }
@@ -227,7 +228,7 @@ void play(const TapCase& c, SDL_Event (*event)(Step), void (*frame)()) {
         if (step == Step::frame) {
             frame();
         } else {
-            windowProc(state, event(step));
+            windowProc(state, event(step), inputs());
         }
     }
 }
@@ -257,6 +258,7 @@ TEST_F(WindowEvents, ATapCountsForOneFrameAndHeldKeysAreUnchanged) {
 FrameLoop loopReadyToPlay() {
     FrameLoop loop;
     loop.state = &state;
+    loop.window = window; // the loop plays in the suite's window, which the suite closes
     startPacing(loop.pacer);
     runLoopPass(loop); // whatever was queued before is drained
     return loop;

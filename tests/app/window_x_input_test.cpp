@@ -30,7 +30,7 @@ bool xdotool(const std::string& arguments) {
 bool focusGameWindow() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
+    if (SDL_GetWindowWMInfo(window.window, &info) != SDL_TRUE) {
         return false;
     }
     return xdotool("windowfocus --sync " + std::to_string(info.info.x11.window));
@@ -44,7 +44,7 @@ bool drainUntil(Done done) {
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
-            windowProc(state, event);
+            windowProc(state, event, inputs());
         }
         if (done()) {
             return true;
@@ -62,7 +62,7 @@ bool drainUntil(KeyboardRouting& keyboard, Done done) {
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
-            windowProc(state, event, keyboard);
+            windowProc(state, event, {window, keyboard, pads});
         }
         if (done()) {
             return true;
@@ -153,8 +153,8 @@ TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
     ASSERT_TRUE(xdotool("keydown i"));
     ASSERT_TRUE(drainUntil([] { return state.keys['I']; }));
     finishKeyFrame(state);
-    closeWindow(state);
-    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
+    closeWindow(window, state);
+    ASSERT_TRUE(openWindow(window, state, desktopHost(), startTitle, 800, 600, colourBits, false));
     ASSERT_TRUE(focusGameWindow());
     ASSERT_TRUE(xdotool("keyup i"));
     EXPECT_TRUE(drainUntil([] { return !state.keys['I']; }));
@@ -165,7 +165,7 @@ TEST_F(WindowEvents, AKeyHeldThroughANewWindowIsReleasedWhenLetGo) {
 std::string titleProperties() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(currentWindow(), &info) != SDL_TRUE) {
+    if (SDL_GetWindowWMInfo(window.window, &info) != SDL_TRUE) {
         return "";
     }
     const std::string command = "LC_ALL=C.UTF-8 xprop -id " + std::to_string(info.info.x11.window) +
@@ -193,16 +193,16 @@ TEST_F(WindowEvents, BothTitlePropertiesHoldTheTitle) {
         {toggledTitle, "STRING"},
     };
     for (const Case& c : cases) {
-        closeWindow(state);
-        ASSERT_TRUE(openWindow(state, desktopHost(), c.title, 800, 600, colourBits, false));
+        closeWindow(window, state);
+        ASSERT_TRUE(openWindow(window, state, desktopHost(), c.title, 800, 600, colourBits, false));
         const std::string quoted = std::string(" = \"") + c.title + "\"\n";
         const std::regex expected(std::string("WM_NAME\\(") + c.oldStyleTypes + "\\)" + quoted +
                                   "_NET_WM_NAME\\(UTF8_STRING\\)" + quoted);
         const std::string seen = titleProperties();
         EXPECT_TRUE(std::regex_match(seen, expected)) << seen;
     }
-    closeWindow(state);
-    ASSERT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
+    closeWindow(window, state);
+    ASSERT_TRUE(openWindow(window, state, desktopHost(), startTitle, 800, 600, colourBits, false));
 }
 
 // The X server's own keypad keys (the ones marked 4 and 8), NumLock off as a new server
@@ -287,7 +287,7 @@ bool deliverSizeChange() {
     SDL_Event event;
     while (SDL_GetTicks64() < giveUp) {
         while (SDL_PollEvent(&event) != 0) {
-            windowProc(state, event);
+            windowProc(state, event, inputs());
             if (event.type == SDL_WINDOWEVENT &&
                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 return true;
@@ -299,11 +299,11 @@ bool deliverSizeChange() {
 }
 
 TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
-    SDL_SetWindowSize(currentWindow(), 500, 250);
+    SDL_SetWindowSize(window.window, 500, 250);
     ASSERT_TRUE(deliverSizeChange());
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    SDL_GL_GetDrawableSize(window.window, &width, &height);
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], width);
@@ -317,9 +317,9 @@ TEST_F(WindowEvents, ResizingSetsTheViewFromTheDrawable) {
 }
 
 TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
-    EXPECT_STREQ(SDL_GetWindowTitle(currentWindow()),
+    EXPECT_STREQ(SDL_GetWindowTitle(window.window),
                  "3D Zelvo,\u0430\u043f\u0440\u0435\u043b\u044c 2016");
-    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
+    const Uint32 flags = SDL_GetWindowFlags(window.window);
     EXPECT_NE(flags & SDL_WINDOW_RESIZABLE, 0u);
     EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN, 0u);
     int doubleBuffered = 0;
@@ -345,18 +345,18 @@ TEST_F(WindowEvents, TheWindowHasTheContextTheGameAsksFor) {
 void drainEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        windowProc(state, event);
+        windowProc(state, event, inputs());
     }
     finishKeyFrame(state);
 }
 
 // SDL hears pads only while one of the game's windows has the keyboard, as the player's keys.
 bool waitForKeyboardFocus() {
-    SDL_SetWindowInputFocus(currentWindow());
+    SDL_SetWindowInputFocus(window.window);
     const Uint64 giveUp = SDL_GetTicks64() + testkit::xWaitLimitMilliseconds;
     while (SDL_GetTicks64() < giveUp) {
         drainEvents();
-        if (SDL_GetKeyboardFocus() == currentWindow()) {
+        if (SDL_GetKeyboardFocus() == window.window) {
             return true;
         }
         SDL_Delay(5);
@@ -421,30 +421,31 @@ class ChosenWindow {
 public:
     QuietHost host;
     bool open(bool fullscreen, const WindowChoices& choices) {
-        closeWindow(state);
-        return openWindow(state, host, toggledTitle, fullscreenWidth, fullscreenHeight, colourBits,
-                          fullscreen, choices);
+        closeWindow(window, state);
+        return openWindow(window, state, host, toggledTitle, fullscreenWidth, fullscreenHeight,
+                          colourBits, fullscreen, choices);
     }
     ~ChosenWindow() {
-        closeWindow(state);
-        EXPECT_TRUE(openWindow(state, desktopHost(), startTitle, 800, 600, colourBits, false));
+        closeWindow(window, state);
+        EXPECT_TRUE(
+            openWindow(window, state, desktopHost(), startTitle, 800, 600, colourBits, false));
     }
 };
 
 // The private screen is 800x600 and has no 640x480 mode: the classic full screen would have to
 // ask; the desktop's kind takes the screen as it is, borderless, and changes no mode.
 TEST_F(WindowEvents, DesktopFullscreenTakesTheDesktopsSizeAndKeepsItsMode) {
-    ChosenWindow window;
-    const QuietHost& host = window.host;
-    ASSERT_TRUE(window.open(true, {.desktopFullscreen = true}));
+    ChosenWindow chosen;
+    const QuietHost& host = chosen.host;
+    ASSERT_TRUE(chosen.open(true, {.desktopFullscreen = true}));
     EXPECT_EQ(host.questions, 0);
     EXPECT_EQ(host.errors, 0);
     EXPECT_TRUE(state.isFullscreen);
-    const Uint32 flags = SDL_GetWindowFlags(currentWindow());
+    const Uint32 flags = SDL_GetWindowFlags(window.window);
     EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP, Uint32{SDL_WINDOW_FULLSCREEN_DESKTOP});
     int width = 0;
     int height = 0;
-    SDL_GL_GetDrawableSize(currentWindow(), &width, &height);
+    SDL_GL_GetDrawableSize(window.window, &width, &height);
     EXPECT_EQ(width, 800);
     EXPECT_EQ(height, 600);
     SDL_DisplayMode mode{};
@@ -455,18 +456,18 @@ TEST_F(WindowEvents, DesktopFullscreenTakesTheDesktopsSizeAndKeepsItsMode) {
 
 // Without the mode the classic kind asks, as the game always has; answered No it ends.
 TEST_F(WindowEvents, ClassicFullscreenStillAsksForTheMissingMode) {
-    ChosenWindow window;
-    EXPECT_FALSE(window.open(true, {}));
-    EXPECT_EQ(window.host.questions, 1);
+    ChosenWindow chosen;
+    EXPECT_FALSE(chosen.open(true, {}));
+    EXPECT_EQ(chosen.host.questions, 1);
 }
 
 // 4 samples where the display offers them, else 2, else none; the window opens either way and
 // the context has what the window was made with.
 TEST_F(WindowEvents, SmoothEdgesTakeTheSamplesOfferedAndNoneWhenOff) {
-    ChosenWindow window;
+    ChosenWindow chosen;
     for (const bool smooth : {true, false}) {
-        ASSERT_TRUE(window.open(false, {.smoothEdges = smooth})) << "smooth edges " << smooth;
-        EXPECT_EQ(window.host.errors, 0);
+        ASSERT_TRUE(chosen.open(false, {.smoothEdges = smooth})) << "smooth edges " << smooth;
+        EXPECT_EQ(chosen.host.errors, 0);
         GLint samples = -1;
         glGetIntegerv(0x80A9 /* GL_SAMPLES */, &samples);
         int asked = -1;

@@ -7,6 +7,7 @@
 #include "app/frame_pacer.h"
 #include "app/game_arguments.h"
 #include "app/game_audio.h"
+#include "app/pads.h"
 #include "app/panel_play.h"
 #include "app/settings.h"
 #include "app/window.h"
@@ -30,6 +31,8 @@ struct FrameLoop {
     PanelPlay panel;          // the options panel, over the held game while it is open
     GameSound sound;          // the device and the mixer's commands; silent until started
     KeyboardRouting keyboard; // the keys by the player's bindings
+    GameWindow window;        // the one window and its context, while open
+    Pads pads;                // the pads in play
     bool quitRequested = false;
     bool ended = false;
     long long framesDrawn = 0;

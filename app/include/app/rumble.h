@@ -2,6 +2,8 @@
 // longer, stronger one when a level is completed and its next board dealt.
 #pragma once
 
+#include "app/pads.h"
+
 #include "game/game_state.h"
 
 namespace zelvo {
@@ -14,6 +16,6 @@ enum class RumbleCue { none, squareCleared, levelCompleted };
 RumbleCue rumbleCueOf(const PlayEvents& events);
 
 // Runs once after every drawn frame.
-void rumbleForFrame(const GameState& state);
+void rumbleForFrame(const Pads& pads, const GameState& state);
 
 } // namespace zelvo

@@ -27,6 +27,16 @@ bool startVideo(PlatformHost& host);
 
 ScreenSize screenSize();
 
+// The game's window and its context, with what the context owns, for as long as they are open;
+// the frame loop owns it. Between closeWindow and openWindow it holds no window.
+struct GameWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    Uint32 windowId = 0;
+    ContextResources textures;
+    PlatformHost* host = &desktopHost(); // the last one handed in; reports go there
+};
+
 // What the player chose of how windows are made; each needs a new context to change.
 struct WindowChoices {
     bool desktopFullscreen = false; // fullscreen is a borderless window at the desktop's size
@@ -38,22 +48,17 @@ struct WindowChoices {
 // whether to play windowed. With desktopFullscreen, fullscreen keeps the desktop's own mode and
 // size instead. Questions, failures and the scene's needs go to host, also when the window
 // closes. False after a failure that has been reported and cleaned up.
-bool openWindow(GameState& state, PlatformHost& host, const char* title, int width, int height,
-                int bits, bool fullscreen, const WindowChoices& choices = {});
+bool openWindow(GameWindow& window, GameState& state, PlatformHost& host, const char* title,
+                int width, int height, int bits, bool fullscreen,
+                const WindowChoices& choices = {});
 
 // Releases context and window and gives the desktop its mode back. Never stops early.
-void closeWindow(GameState& state);
+void closeWindow(GameWindow& window, GameState& state);
 
 // Presents the frame just drawn.
-void swapWindow();
-
-// What the current window's context owns; empty while no window is open.
-const ContextResources& windowTextures();
-
-// The current window, or null between closeWindow and openWindow.
-SDL_Window* currentWindow();
+void swapWindow(const GameWindow& window);
 
 // Events of any other window id belong to a window already closed.
-bool isCurrentWindow(Uint32 windowId);
+bool isCurrentWindow(const GameWindow& window, Uint32 windowId);
 
 } // namespace zelvo
