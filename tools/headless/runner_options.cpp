@@ -200,7 +200,9 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
                           F click         one left-button press
                           F reinit        a new rendering context and initScene, as F1 does
                         frames count from 1; '#' starts a comment; a bad line stops the run
-                        before anything is drawn, naming its line number
+                        before anything is drawn, naming its line number; TAB opens the
+                        options panel as in the game; what it changes holds for the run but
+                        is never saved, and the --audio mix keeps the sound it started with
   --shot FRAME=PATH     write the picture of frame FRAME (1..N) as a PNG; may repeat
   --digest PATH         after the last frame write the game state as JSON; '-' is stdout
   --backdrop FIT        classic (default): the backdrop as designed, black at the sides of a
