@@ -80,6 +80,15 @@ void recordKey(GameState& state, const SDL_KeyboardEvent& event, const WindowInp
     }
 }
 
+// The right button, which plays no part in the game, opens and closes the options panel as Tab
+// does, so the mouse alone reaches every option.
+void tapTab(GameState& state) {
+    if (!state.keys[keyTab]) {
+        pressKey(state, keyTab);
+        releaseKey(state, keyTab);
+    }
+}
+
 void releaseEveryKey(GameState& state, KeyboardRouting& keyboard) {
     keyboard.pressedAt.fill(0);
     releaseAllKeys(state);
@@ -142,9 +151,13 @@ EventResult windowProc(GameState& state, const SDL_Event& event, const WindowInp
         onPadEvent(inputs.pads, state, event);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (isCurrentWindow(inputs.window, event.button.windowID) &&
-            event.button.button == SDL_BUTTON_LEFT) {
+        if (!isCurrentWindow(inputs.window, event.button.windowID)) {
+            break;
+        }
+        if (event.button.button == SDL_BUTTON_LEFT) {
             countLeftClick(state);
+        } else if (event.button.button == SDL_BUTTON_RIGHT) {
+            tapTab(state);
         }
         break;
     default:

@@ -136,9 +136,15 @@ press q
 wait_for "key_turn_left = Q again in the settings file" has_line "key_turn_left = Q"
 has_line "key_turn_right = P" || fail "turning right did not get P back: $(cat "$file")"
 
-echo "== Tab closes it; Escape then quits as it always did"
+echo "== Tab closes it; a right click opens it and another closes it, as Tab does"
 press Tab
 wait_for "frames again after Tab" draws_new_frames "$w" "$shots/after_tab.png"
+xdotool mousemove --window "$w" 20 20 click 3
+wait_for "the panel from a right click" shows_panel "$w" "$shots/right_click.png"
+xdotool mousemove --window "$w" 20 20 click 3
+wait_for "frames again after a second right click" draws_new_frames "$w" "$shots/after_right.png"
+
+echo "== Escape then quits as it always did"
 press Escape
 expect_exit 0
 echo "options panel: every check passed"

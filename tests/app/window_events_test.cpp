@@ -307,6 +307,18 @@ constexpr ClickCase clickCases[] = {
     {1, 0, SDL_BUTTON_MIDDLE, 3, 1, 0},
 };
 
+// A right click is a tap of Tab for the options panel, and leaves the game's counter alone.
+TEST_F(WindowEvents, ARightClickTapsTab) {
+    state.inputTimer = 3;
+    send(buttonEvent(SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(state.keys[keyTab]);
+    EXPECT_TRUE(state.keyBook.pressedThisFrame[keyTab]);
+    EXPECT_EQ(heldCount(), 1);
+    EXPECT_EQ(state.inputTimer, 3);
+    finishKeyFrame(state);
+    EXPECT_EQ(heldCount(), 0);
+}
+
 TEST_F(WindowEvents, LeftClicksTakeTheirShareOfTheInputCounter) {
     for (const ClickCase& c : clickCases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.clickMode << " timer " << c.inputTimer

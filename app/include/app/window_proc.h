@@ -37,7 +37,7 @@ struct WindowInputs {
 
 // Keys and pads fill the key-down table (through game/key_state.h), pads come and go, minimising
 // pauses and restoring resumes, a resize sets the view, a left click takes its share of the input
-// counter, closing the window quits. Events of a window already closed are ignored, except key
+// counter, a right click taps Tab (the options panel), closing the window quits. Events of a window already closed are ignored, except key
 // releases, which always count.
 EventResult windowProc(GameState& state, const SDL_Event& event, const WindowInputs& inputs);
 
