@@ -83,6 +83,8 @@ void keepPermissions(int folder, const char* name, int fd) {
 
 UserFolders userFolders() { return {std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")}; }
 
+void removeEnvironmentVariable(const char* name) { unsetenv(name); }
+
 bool isAbsolutePath(const char* path) { return path != nullptr && path[0] == '/'; }
 
 char pathSeparator() { return '/'; }

@@ -22,6 +22,9 @@ struct UserFolders {
 };
 UserFolders userFolders();
 
+// Takes a variable out of the process's environment, so that no library reads it later.
+void removeEnvironmentVariable(const char* name);
+
 // True for a path counted from the root: "/..." here, a drive ("C:\...") or a share on Windows.
 bool isAbsolutePath(const char* path);
 

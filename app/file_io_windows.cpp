@@ -121,6 +121,9 @@ HANDLE createTemporary(const std::wstring& folder, const char* name, std::wstrin
 
 } // namespace
 
+// An empty value takes the variable out there.
+void removeEnvironmentVariable(const char* name) { _putenv_s(name, ""); }
+
 UserFolders userFolders() {
     static std::string appData;
     const wchar_t* wide = _wgetenv(L"APPDATA");

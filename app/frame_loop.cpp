@@ -205,7 +205,7 @@ int endGame(FrameLoop& loop) {
 }
 
 int runGame(GameState& state, const GameArguments& arguments) {
-    takePadMappingFile();
+    const std::string mappingFile = takePadMappingFile();
     quietPulseAudioMessages();
     FrameLoop loop;
     Settings settings = loop.store.load();
@@ -218,6 +218,7 @@ int runGame(GameState& state, const GameArguments& arguments) {
     loop.keyboard.routes = routesFor(settings.keyBindings);
     applyPlaySettings(settings, state);
     loop.sound.start(settings); // without a device the game plays silent
+    loop.pads.mappingFile = mappingFile;
     startPads(loop.pads, settings.rumble);
     while (runLoopPass(loop)) {
     }

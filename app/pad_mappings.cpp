@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "file_io.h"
 #include "files/regular_file.h"
 
 #include <cstdint>
@@ -13,8 +14,6 @@ namespace zelvo {
 namespace {
 
 constexpr const char* mappingFileVariable = "SDL_GAMECONTROLLERCONFIG_FILE";
-
-std::string mappingFile; // empty when the variable was not set
 
 std::string tooLarge() { return "larger than " + std::to_string(padMappingFileLimit) + " bytes"; }
 
@@ -42,18 +41,16 @@ bool readMappingFile(const std::string& path, std::string& text, std::string& wh
 
 } // namespace
 
-void takePadMappingFile() {
-    if (const char* path = std::getenv(mappingFileVariable)) {
-        mappingFile = path;
-#ifdef _WIN32
-        _putenv_s(mappingFileVariable, ""); // an empty value removes it there
-#else
-        unsetenv(mappingFileVariable);
-#endif
+std::string takePadMappingFile() {
+    std::string path;
+    if (const char* named = std::getenv(mappingFileVariable)) {
+        path = named;
+        removeEnvironmentVariable(mappingFileVariable);
     }
+    return path;
 }
 
-void addPadMappings(std::ostream& err) {
+void addPadMappings(const std::string& mappingFile, std::ostream& err) {
     if (mappingFile.empty()) {
         return;
     }

@@ -119,7 +119,7 @@ void setPadRumble(Pads& pads, bool rumble) { pads.rumbleOn = rumble; }
 void startPads(Pads& pads, bool rumble) {
     pads.rumbleOn = rumble;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {
-        addPadMappings(std::cerr);
+        addPadMappings(pads.mappingFile, std::cerr);
     }
 }
 

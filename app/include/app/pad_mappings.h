@@ -5,18 +5,20 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string>
 
 namespace zelvo {
 
 // The most of a mapping file the game reads; SDL's whole community database is well under it.
 constexpr std::size_t padMappingFileLimit = std::size_t{4} << 20;
 
-// Takes the file's name out of the environment, so SDL never opens it itself. Called first
-// thing, before SDL starts and before any thread that could read the environment.
-void takePadMappingFile();
+// Takes the file's name out of the environment, so SDL never opens it itself; empty when the
+// variable was not set. Called first thing, before SDL starts and before any thread that could
+// read the environment.
+std::string takePadMappingFile();
 
-// Adds the file's mappings, once the controller system runs. A file that cannot be used adds
-// nothing and says why in one line to err.
-void addPadMappings(std::ostream& err);
+// Adds the mappings of that file, once the controller system runs. A file that cannot be used
+// adds nothing and says why in one line to err.
+void addPadMappings(const std::string& mappingFile, std::ostream& err);
 
 } // namespace zelvo

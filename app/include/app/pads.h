@@ -9,6 +9,7 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 
 namespace zelvo {
 
@@ -22,6 +23,7 @@ struct PadSlot {
 struct Pads {
     std::array<PadSlot, maxPads> slots;
     bool rumbleOn = true;
+    std::string mappingFile; // the player's own mappings, read when the pads start
 };
 
 // Starts the controller system with SDL's own controller database, which the player can
