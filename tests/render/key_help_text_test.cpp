@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -28,7 +29,7 @@ struct Box {
 };
 
 Box meshBox(int width, int height) {
-    const double focal = 1.0 / std::tan(22.5 * M_PI / 180.0);
+    const double focal = 1.0 / std::tan(22.5 * std::numbers::pi / 180.0);
     const double aspect = static_cast<double>(width) / height;
     const auto column = [&](double x) { return (focal / aspect * x / 6.0 + 1.0) * 0.5 * width; };
     const auto row = [&](double y) { return height - (focal * y / 6.0 + 1.0) * 0.5 * height; };
