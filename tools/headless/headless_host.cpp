@@ -2,6 +2,8 @@
 
 #include "replay_loop.h"
 
+#include "app/key_names.h"
+
 #include "assets/scene_init.h"
 #include "game/game_state.h"
 #include "render/draw_frame.h"
@@ -34,6 +36,7 @@ HeadlessHost::HeadlessHost(const RunnerOptions& options, const Timeline& timelin
                            OffscreenContext& offscreen, std::ostream& err)
     : options(options), timeline(timeline), offscreen(offscreen), err(err),
       scene(textures, options.render), settings(options.settings),
+      routes(routesFor(options.settings.keyBindings)),
       rgb(options.shots.empty() ? 0
                                 : std::size_t{3} * static_cast<std::size_t>(options.width) *
                                       static_cast<std::size_t>(options.height)) {}
@@ -48,12 +51,31 @@ bool HeadlessHost::applyEvent(const TimelineEvent& event, GameState& state) {
         panel.click(pointer.x, pointer.y, options.width, options.height, settings);
         return true;
     }
+    if (event.action == TimelineAction::KeyDown || event.action == TimelineAction::KeyUp) {
+        applyKey(event, state);
+        return true;
+    }
     if (event.action != TimelineAction::Reinit) {
         applyPlayerEvent(event, state, pointer);
         return true;
     }
     closeOffscreenContext(offscreen);
     return openScene(offscreen, options, state, *this, textures);
+}
+
+// A key is pressed as the window's keyboard presses it: taken by the options panel while it
+// waits for a key to bind, and otherwise routed by the bindings.
+void HeadlessHost::applyKey(const TimelineEvent& event, GameState& state) {
+    if (event.action == TimelineAction::KeyDown && panel.awaitsKey() &&
+        !keyName(event.key).empty()) {
+        panel.takeKey(event.key, settings);
+        return;
+    }
+    TimelineEvent routed = event;
+    routed.key = routedKey(routes, event.key);
+    if (routed.key >= 0) {
+        applyPlayerEvent(routed, state, pointer);
+    }
 }
 
 bool HeadlessHost::applyEvents(GameState& state) {
@@ -76,6 +98,7 @@ bool HeadlessHost::holdsPlay(GameState& state) {
     const bool holds = panel.step(state, settings);
     if (!panel.takeChanges().empty()) {
         applyPanelChanges(settings, scene.options, state);
+        routes = routesFor(settings.keyBindings);
         if (options.backdropGiven) {
             scene.options.backdrop = options.render.backdrop;
         }

@@ -57,6 +57,7 @@ public:
 
 private:
     bool applyEvent(const TimelineEvent& event, GameState& state);
+    void applyKey(const TimelineEvent& event, GameState& state);
     void writeShots();
 
     const RunnerOptions& options;
@@ -66,6 +67,7 @@ private:
     SceneDrawing scene;
     Settings settings; // the run's, as the panel leaves them
     PanelPlay panel;
+    KeyRoutes routes; // the timeline's keys go where the settings' bindings send them
     std::vector<std::uint8_t> rgb;
     std::size_t next = 0;
     int frame = 0;

@@ -209,7 +209,8 @@ does: timeline events, then the frame, then the keyboard controls. Pictures are 
                         wide view; wide: continued to every edge, as "backdrop = wide" in the
                         settings file gives it; outweighs the backdrop of --settings
   --settings FILE       the player's options from FILE, read as the game reads its settings
-                        file: how frames are drawn, how keys repeat and, with --audio, the
+                        file: how frames are drawn, how keys repeat, which keys the
+                        timeline's keys stand for (its bindings) and, with --audio, the
                         effects, the loop and their volumes; without it every option is at
                         its default and the sound at full volume
   --audio PATH          write the sound of the frames played as a 16-bit stereo 48 kHz WAV:
