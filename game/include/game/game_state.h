@@ -59,8 +59,7 @@ struct GameState {
     // The last board pass found no Target either, and no board has been dealt since: the same
     // completion goes on (at level 0 it repeats every frame until a level is chosen).
     bool completionRepeats = false;
-    // Tallies of this game for the counter, from its first board. The digest leaves them out:
-    // its event counts tell the same of a run.
+    // Tallies of this game for the counter, from its first board.
     int squaresCleared = 0;
     int blocksLanded = 0;
     // The key-down table and its bookkeeping belong to the player, not to a rendering context:
@@ -69,8 +68,7 @@ struct GameState {
     KeyBook keyBook;
     int inputTimer = 0;          // throttle shared by mouse, keys and left clicks
     bool responsiveKeys = false; // a key press acts in its first frame, then repeats as held
-    // The player's pace of play, from the settings. The digest leaves them out: a replay takes
-    // them from its settings file, and their effects show in every field they move.
+    // The player's pace of play, from the settings.
     int fallSpeed = 0;       // -2..2: each step takes fallSpeedStepFrames off a layer's frames
     int mouseSteps = 3;      // counted pointer movements per cell of steering, 1..5; 3 as designed
     float lastMouseX = 0.0f; // pointer position seen by the last steering check
@@ -82,7 +80,6 @@ struct GameState {
     float decorSpin = 0.0f; // ornament angle, degrees
     bool isActive = true;   // frames are drawn only while set
     // The Pause key's hold on play: passes show the still picture and no frame of the game runs.
-    // Left out of the digest, whose replays end unpaused.
     bool paused = false;
     bool isFullscreen = false;
     std::uint32_t randomState = 1; // state of nextRandom; never seeded from outside

@@ -33,6 +33,11 @@ void forEachStateField(State& state, Visit&& visit) {
     visit("responsiveKeys", state.responsiveKeys);
     visit("isActive", state.isActive);
     visit("isFullscreen", state.isFullscreen);
+    visit("squaresCleared", state.squaresCleared);
+    visit("blocksLanded", state.blocksLanded);
+    visit("fallSpeed", state.fallSpeed);
+    visit("mouseSteps", state.mouseSteps);
+    visit("paused", state.paused);
 }
 
 } // namespace zelvo
