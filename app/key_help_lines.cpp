@@ -8,14 +8,14 @@ namespace zelvo {
 
 namespace {
 
-// The key-help mesh's lines, each with the actions whose keys it names first.
+// A mesh's line, with the actions whose keys it names before its words; a heading names none.
 struct HelpLine {
-    std::array<KeyAction, 2> actions;
+    std::array<KeyAction, 4> actions;
     int actionCount;
     std::string_view ru, en;
 };
 
-constexpr std::array<HelpLine, keyHelpLineCount> helpLines{{
+constexpr std::array<HelpLine, 7> keyHelpLines{{
     {{}, 0, "Кнопки", "Keys"},
     {{KeyAction::turnLeft, KeyAction::turnRight}, 2, " - влево вправо", " - left right"},
     {{KeyAction::tiltUp, KeyAction::tiltDown}, 2, " - вверх вниз", " - up down"},
@@ -25,9 +25,18 @@ constexpr std::array<HelpLine, keyHelpLineCount> helpLines{{
     {{KeyAction::board}, 1, " - доска + -", " - board + -"},
 }};
 
+// The control hint's two lines, each with its words first.
+constexpr std::array<HelpLine, 2> controlHintLines{{
+    {{KeyAction::left, KeyAction::right, KeyAction::up, KeyAction::down},
+     4,
+     "Управление ",
+     "Steer with "},
+    {{KeyAction::select}, 1, "Выбор ", "Select "},
+}};
+
 class LineWriter {
 public:
-    explicit LineWriter(std::array<char, keyHelpLineLength>& line) : line(line) {}
+    explicit LineWriter(std::array<char, letteringLineLength>& line) : line(line) {}
     void put(std::string_view text) {
         const std::size_t n = std::min(text.size(), line.size() - length);
         std::copy_n(text.begin(), n, line.begin() + static_cast<std::ptrdiff_t>(length));
@@ -36,11 +45,11 @@ public:
     std::size_t written() const { return length; }
 
 private:
-    std::array<char, keyHelpLineLength>& line;
+    std::array<char, letteringLineLength>& line;
     std::size_t length = 0;
 };
 
-// "Q"/"Left", as the mesh quotes its keys; the word for none when the action has no key.
+// "Q"/"Left", as the meshes quote their keys; the word for none when the action has no key.
 void putKeys(LineWriter& out, const ActionKeys& keys, Language language) {
     if (keys.empty()) {
         out.put(language == Language::en ? "none" : "нет");
@@ -53,26 +62,61 @@ void putKeys(LineWriter& out, const ActionKeys& keys, Language language) {
     }
 }
 
+void putActions(LineWriter& out, const HelpLine& help, const KeyBindings& bindings,
+                Language language) {
+    for (int a = 0; a < help.actionCount; ++a) {
+        if (a > 0) {
+            out.put(" ");
+        }
+        const KeyAction action = help.actions[static_cast<std::size_t>(a)];
+        putKeys(out, bindings[static_cast<std::size_t>(action)], language);
+    }
+}
+
+// Shown where one of the lines' actions has keys other than its own.
+template <std::size_t lineCount>
+bool namesMovedKeys(const std::array<HelpLine, lineCount>& lines, const KeyBindings& bindings) {
+    const KeyBindings design = designBindings();
+    for (const HelpLine& help : lines) {
+        for (int a = 0; a < help.actionCount; ++a) {
+            const auto action = static_cast<std::size_t>(help.actions[static_cast<std::size_t>(a)]);
+            if (bindings[action] != design[action]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
-KeyHelpText keyHelpTextFor(const KeyBindings& bindings, Language language) {
-    KeyHelpText text;
-    text.shown = bindings != designBindings();
+PanelLettering keyHelpTextFor(const KeyBindings& bindings, Language language) {
+    PanelLettering text;
+    text.shown = bindings != designBindings(); // any key moved: the player may look here first
     if (!text.shown) {
         return text;
     }
-    for (std::size_t i = 0; i < keyHelpLineCount; ++i) {
-        const HelpLine& help = helpLines[i];
+    text.lineCount = keyHelpLines.size();
+    for (std::size_t i = 0; i < keyHelpLines.size(); ++i) {
         LineWriter out(text.lines[i]);
-        for (int a = 0; a < help.actionCount; ++a) {
-            if (a > 0) {
-                out.put(" ");
-            }
-            putKeys(out,
-                    bindings[static_cast<std::size_t>(help.actions[static_cast<std::size_t>(a)])],
-                    language);
-        }
-        out.put(language == Language::en ? help.en : help.ru);
+        putActions(out, keyHelpLines[i], bindings, language);
+        out.put(language == Language::en ? keyHelpLines[i].en : keyHelpLines[i].ru);
+        text.lengths[i] = out.written();
+    }
+    return text;
+}
+
+PanelLettering controlHintTextFor(const KeyBindings& bindings, Language language) {
+    PanelLettering text;
+    text.shown = namesMovedKeys(controlHintLines, bindings);
+    if (!text.shown) {
+        return text;
+    }
+    text.lineCount = controlHintLines.size();
+    for (std::size_t i = 0; i < controlHintLines.size(); ++i) {
+        LineWriter out(text.lines[i]);
+        out.put(language == Language::en ? controlHintLines[i].en : controlHintLines[i].ru);
+        putActions(out, controlHintLines[i], bindings, language);
         text.lengths[i] = out.written();
     }
     return text;

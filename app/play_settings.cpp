@@ -10,6 +10,7 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
     options.counter = settings.counter;
     options.language = settings.language == Language::en ? TextLanguage::en : TextLanguage::ru;
     options.keyHelp = keyHelpTextFor(settings.keyBindings, settings.language);
+    options.controlHint = controlHintTextFor(settings.keyBindings, settings.language);
     return options;
 }
 

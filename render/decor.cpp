@@ -49,10 +49,12 @@ void drawDecorObject(const DecorObject& object, const GameState& state,
 } // namespace
 
 void drawDecor(const GameState& state, const ContextResources& textures, TextLanguage language,
-               bool keyHelpMesh) {
+               DecorMeshes meshes) {
     beginClosedMeshes();
     for (const DecorObject& object : decorObjects) {
-        if (keyHelpMesh || object.list != keyHelpTextList) {
+        const bool left = (object.list == keyHelpTextList && !meshes.keyHelp) ||
+                          (object.list == controlHintTextList && !meshes.controlHint);
+        if (!left) {
             drawDecorObject(object, state, textures, language);
         }
     }

@@ -7,9 +7,9 @@
 #include "render/closed_meshes.h"
 #include "render/counter_overlay.h"
 #include "render/decor.h"
-#include "render/key_help_text.h"
 #include "render/landing_guide.h"
 #include "render/overlays.h"
+#include "render/panel_lettering.h"
 #include "render/pause_label.h"
 #include "render/shape_lists.h"
 
@@ -37,7 +37,8 @@ void SceneDrawing::drawScenery(const GameState& state) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glLoadIdentity();
     glEnable(GL_LIGHTING);
-    drawDecor(state, textures, options.language, !options.keyHelp.shown);
+    drawDecor(state, textures, options.language,
+              {!options.keyHelp.shown, !options.controlHint.shown});
     farTextureSet = state.textureSet;
     recordShapeLists();
 }
@@ -83,7 +84,8 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     drawBackdrop(farTextureSet, options.backdrop, textures);
     glDepthFunc(GL_LEQUAL);
     // Lettering lies over the whole finished picture.
-    drawKeyHelpText(options.keyHelp, textures);
+    drawPanelLettering(LetteredPanel::keyHelp, options.keyHelp, textures);
+    drawPanelLettering(LetteredPanel::controlHint, options.controlHint, textures);
     if (options.counter) {
         drawCounter(state, textures, options.language);
     }

@@ -2,8 +2,8 @@
 
 #include "assets/list_numbers.h"
 #include "assets/mesh_lists.h"
-#include "render/closed_meshes.h"
 #include "game/logic_frame.h"
+#include "render/closed_meshes.h"
 #include "render/surface_textures.h"
 #include "render/textured_quads.h"
 
@@ -34,8 +34,7 @@ constexpr float plankZ = -20.0f;
 
 } // namespace
 
-void drawNewGameOverlay(int textureSet, const ContextResources& textures,
-                          TextLanguage language) {
+void drawNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(overlayX, overlayY, overlayZ);

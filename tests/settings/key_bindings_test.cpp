@@ -206,31 +206,54 @@ struct HelpCase {
     const char* name;
     const char* file;
     Language language;
-    std::vector<std::string> lines; // empty: the mesh stays
+    std::vector<std::string> lines;       // the key help's; empty: the mesh stays
+    std::vector<std::string> controlHint; // empty: its mesh stays
 };
 
 const HelpCase helpCases[] = {
-    {"the_designs_keys_keep_the_mesh", "key_colour = Y\n", Language::ru, {}},
+    {"the_designs_keys_keep_the_meshes", "key_colour = Y\n", Language::ru, {}, {}},
     {"russian_with_two_keys_and_none",
      "key_turn_left = Q, Left Shift\nkey_board = none\n",
      Language::ru,
      {"Кнопки", "\"Q\"/\"Left Shift\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз",
-      "\"Y\" - цвет", "\"D\" - новая игра", "\"M\" - игра программы", "нет - доска + -"}},
+      "\"Y\" - цвет", "\"D\" - новая игра", "\"M\" - игра программы", "нет - доска + -"},
+     {}},
     {"english_after_a_swap",
      "key_tilt_up = K\nkey_tilt_down = I\n",
      Language::en,
      {"Keys", "\"O\" \"P\" - left right", "\"K\" \"I\" - up down", "\"Y\" - colour",
-      "\"D\" - new game", "\"M\" - computer plays", "\"N\" - board + -"}},
+      "\"D\" - new game", "\"M\" - computer plays", "\"N\" - board + -"},
+     {}},
+    {"steering_keys_in_the_control_hint",
+     "key_left = A\nkey_right = D, Right\nkey_up = W\nkey_down = S\nkey_select = Space\n",
+     Language::en,
+     {"Keys", "\"O\" \"P\" - left right", "\"I\" \"K\" - up down", "\"Y\" - colour",
+      "none - new game", "\"M\" - computer plays", "\"N\" - board + -"},
+     {"Steer with \"A\" \"D\"/\"Right\" \"W\" \"S\"", "Select \"Space\""}},
+    {"russian_control_hint",
+     "key_select = X\n",
+     Language::ru,
+     {"Кнопки", "\"O\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз", "\"Y\" - цвет",
+      "\"D\" - новая игра", "\"M\" - игра программы", "\"N\" - доска + -"},
+     {"Управление \"Left\" \"Right\" \"Up\" \"Down\"", "Выбор \"X\""}},
 };
 
 class KeyHelpLinesTest : public testing::TestWithParam<HelpCase> {};
 
 TEST_P(KeyHelpLinesTest, NameTheBoundKeysWhereTheMeshNamesItsOwn) {
     const HelpCase& c = GetParam();
-    const KeyHelpText text = keyHelpTextFor(parseSettings(c.file).settings.keyBindings, c.language);
-    EXPECT_EQ(text.shown, !c.lines.empty());
+    const KeyBindings bindings = parseSettings(c.file).settings.keyBindings;
+    const PanelLettering help = keyHelpTextFor(bindings, c.language);
+    EXPECT_EQ(help.shown, !c.lines.empty());
+    EXPECT_EQ(help.lineCount, c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
-        EXPECT_EQ(text.line(i), c.lines[i]);
+        EXPECT_EQ(help.line(i), c.lines[i]);
+    }
+    const PanelLettering hint = controlHintTextFor(bindings, c.language);
+    EXPECT_EQ(hint.shown, !c.controlHint.empty());
+    EXPECT_EQ(hint.lineCount, c.controlHint.size());
+    for (std::size_t i = 0; i < c.controlHint.size(); ++i) {
+        EXPECT_EQ(hint.line(i), c.controlHint[i]);
     }
 }
 

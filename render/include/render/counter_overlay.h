@@ -1,7 +1,8 @@
 // The counter: the level, the targets left on this board, the squares cleared and the blocks
 // landed, on two lines in the top-left corner above the title and the key help, where no part of
-// the board reaches at 4:3, 16:9 or 21:9 (from the camera's start). Its letters grow with the drawable's height, from 14 px
-// at 480 rows and 20 px at 720 (capitals of 14 pixels) to the atlas's largest.
+// the board reaches at 4:3, 16:9 or 21:9 (from the camera's start). Its letters grow with the
+// drawable's height, from 14 px at 480 rows and 20 px at 720 (capitals of 14 pixels) to the atlas's
+// largest.
 #pragma once
 
 #include "render/render_options.h"

@@ -11,8 +11,12 @@ namespace zelvo {
 constexpr float ornamentTurnRate = 0.97f; // ornament degrees per degree of decorSpin
 
 // Draws the four decor objects from the eye-space identity, the ornament turned by decorSpin,
-// the texts in the panels' language; without the key-help mesh when keyHelpMesh is false.
+// the texts in the panels' language; the key-help and control-hint meshes only where asked.
+struct DecorMeshes {
+    bool keyHelp = true;
+    bool controlHint = true;
+};
 void drawDecor(const GameState& state, const ContextResources& textures,
-               TextLanguage language = TextLanguage::ru, bool keyHelpMesh = true);
+               TextLanguage language = TextLanguage::ru, DecorMeshes meshes = {});
 
 } // namespace zelvo

@@ -2,7 +2,7 @@
 // was designed. The platform layer reads them from the player's settings and hands them in.
 #pragma once
 
-#include "render/key_help_text.h"
+#include "render/panel_lettering.h"
 
 namespace zelvo {
 
@@ -18,7 +18,9 @@ struct RenderOptions {
     bool guide = false;   // the landing cell of the falling block shown over the board
     bool counter = false; // level, targets left, squares cleared and blocks landed in a corner
     TextLanguage language = TextLanguage::ru;
-    KeyHelpText keyHelp{}; // the player's keys in place of the key-help mesh, when they differ
+    // The player's keys in place of the key-help and control-hint meshes, where they differ.
+    PanelLettering keyHelp{};
+    PanelLettering controlHint{};
 };
 
 } // namespace zelvo

@@ -1,4 +1,4 @@
-#include "render/key_help_text.h"
+#include "render/panel_lettering.h"
 
 #include "render/screen_text.h"
 
@@ -11,14 +11,20 @@ namespace zelvo {
 
 namespace {
 
-// The mesh's box in eye space: centred where the decor puts it, as wide and as tall as its list
-// is scaled to.
-constexpr double boxCentreX = -2.4;
-constexpr double boxCentreY = 0.9;
-constexpr double boxDepth = -6.0;
-constexpr double boxHalfWidth = 0.5;
-constexpr double boxHalfHeight = 0.397;
-constexpr double headingScale = 1.3; // the heading's letters against the other lines'
+// Each mesh's box in eye space: centred where the decor puts it, as wide and as tall as its
+// list is scaled to.
+struct MeshBox {
+    double centreX, centreY, depth;
+    double halfWidth, halfHeight;
+    double headingScale; // the first line's letters against the others'
+};
+
+constexpr MeshBox keyHelpBox{-2.4, 0.9, -6.0, 0.5, 0.397, 1.3};
+constexpr MeshBox controlHintBox{2.5, 0.8, -6.5, 0.55, 0.144, 1.0};
+
+const MeshBox& boxOf(LetteredPanel panel) {
+    return panel == LetteredPanel::keyHelp ? keyHelpBox : controlHintBox;
+}
 
 constexpr TextColour ink{0.96f, 0.93f, 0.84f, 1.0f};
 constexpr TextColour shade{0.0f, 0.0f, 0.0f, 0.7f};
@@ -40,9 +46,9 @@ ScreenPoint project(double x, double y, double z) {
     return {view[0] + (cx / w + 1.0) * 0.5 * view[2], view[3] - (cy / w + 1.0) * 0.5 * view[3]};
 }
 
-int widestAt(const KeyHelpText& text, int headingSize, int lineSize) {
+int widestAt(const PanelLettering& text, int headingSize, int lineSize) {
     int widest = 0;
-    for (std::size_t i = 0; i < keyHelpLineCount; ++i) {
+    for (std::size_t i = 0; i < text.lineCount; ++i) {
         widest = std::max(widest, textWidth(text.line(i), i == 0 ? headingSize : lineSize));
     }
     return widest;
@@ -50,47 +56,50 @@ int widestAt(const KeyHelpText& text, int headingSize, int lineSize) {
 
 } // namespace
 
-KeyHelpLayout keyHelpLayout(const KeyHelpText& text, int viewWidth) {
+LetteringLayout letteringLayout(LetteredPanel panel, const PanelLettering& text, int viewWidth) {
+    const MeshBox& box = boxOf(panel);
     const ScreenPoint topLeft =
-        project(boxCentreX - boxHalfWidth, boxCentreY + boxHalfHeight, boxDepth);
+        project(box.centreX - box.halfWidth, box.centreY + box.halfHeight, box.depth);
     const ScreenPoint bottomRight =
-        project(boxCentreX + boxHalfWidth, boxCentreY - boxHalfHeight, boxDepth);
-    KeyHelpLayout l{};
+        project(box.centreX + box.halfWidth, box.centreY - box.halfHeight, box.depth);
+    LetteringLayout l{};
     l.left = static_cast<int>(std::lround(topLeft.x));
     l.top = static_cast<int>(std::lround(topLeft.y));
     l.width = static_cast<int>(std::lround(bottomRight.x - topLeft.x));
     l.height = static_cast<int>(std::lround(bottomRight.y - topLeft.y));
+    const std::size_t lines = std::clamp<std::size_t>(text.lineCount, 1, letteringLineCount);
     // The lines share the box's height as the mesh's do, so the letters are as tall as its
     // letters; a line the bound keys make longer than the box reaches out on both sides, and is
     // narrowed only where it would leave the view.
-    const double unit = l.height / (headingScale + (keyHelpLineCount - 1));
+    const double unit = l.height / (box.headingScale + static_cast<double>(lines - 1));
     const double em = unit / (textLineHeight(100) / 100.0);
     l.lineSize = std::max(6, static_cast<int>(em));
-    l.headingSize = std::max(6, static_cast<int>(em * headingScale));
-    const int room =
-        2 * std::max(0, std::min(l.left + l.width / 2, viewWidth - l.left - l.width / 2));
+    l.headingSize = std::max(6, static_cast<int>(em * box.headingScale));
+    const int middle = l.left + l.width / 2;
+    const int room = 2 * std::max(0, std::min(middle, viewWidth - middle));
     const int widest = widestAt(text, l.headingSize, l.lineSize);
     if (widest > room && widest > 0) {
         l.lineSize = std::max(6, l.lineSize * room / widest);
         l.headingSize = std::max(6, l.headingSize * room / widest);
     }
     int top = l.top;
-    for (std::size_t i = 0; i < keyHelpLineCount; ++i) {
+    for (std::size_t i = 0; i < letteringLineCount; ++i) {
         l.lineTop[i] = top;
-        top += static_cast<int>(std::lround(unit * (i == 0 ? headingScale : 1.0)));
+        top += static_cast<int>(std::lround(unit * (i == 0 ? box.headingScale : 1.0)));
     }
     return l;
 }
 
-void drawKeyHelpText(const KeyHelpText& text, const ContextResources& resources) {
+void drawPanelLettering(LetteredPanel panel, const PanelLettering& text,
+                        const ContextResources& resources) {
     if (!text.shown) {
         return;
     }
     GLint view[4];
     glGetIntegerv(GL_VIEWPORT, view);
-    const KeyHelpLayout l = keyHelpLayout(text, view[2]); // under the scene's projection
+    const LetteringLayout l = letteringLayout(panel, text, view[2]); // under the scene's projection
     ScreenText screen(resources);
-    for (std::size_t i = 0; i < keyHelpLineCount; ++i) {
+    for (std::size_t i = 0; i < std::min(text.lineCount, letteringLineCount); ++i) {
         const int size = i == 0 ? l.headingSize : l.lineSize;
         const std::string_view line = text.line(i);
         const int x = l.left + (l.width - textWidth(line, size)) / 2;
