@@ -5,9 +5,9 @@
 #include "app/process_heap.h"
 #include "app/window.h"
 #include "json_line.h"
+#include "process_cpu.h"
 
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -15,13 +15,6 @@
 namespace {
 
 zelvo::GameState gameState;
-
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
 
 double wallSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) /

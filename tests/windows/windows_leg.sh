@@ -3,13 +3,15 @@
 # Debian's sources (cached), a native build for the generators and for the Linux window to
 # compare with, the cross build with its tests run under Wine on a private Xvfb screen (logic,
 # pictures, settings on a Windows file system, the replays' digests against the committed ones,
-# the reference frames), the zip and the installer, and the installed game played under Wine.
+# the reference frames), the zip and the installer, the installed game played under Wine, and
+# the window's frame rate under Wine beside the Linux window's.
 # Each Wine run gets a new prefix in a temporary folder. Prints how long each step took.
 # Usage: tests/windows/windows_leg.sh
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 install_missing "${windows_packages[@]}"
 
+cd "$repo_root"
 scratch=$(mktemp -d)
 # shellcheck source=tests/support/private_x.sh
 source "$repo_root/tests/support/private_x.sh"
@@ -35,7 +37,13 @@ step ctest --test-dir "$cross" --output-on-failure -j "$jobs"
 stop_private_x
 unset WINEPREFIX
 
-step bash "$repo_root/scripts/build-windows-packages.sh"
+# The packages by the command docs/windows.md gives.
+step bash -ev -c "$("$repo_root/scripts/doc-commands.sh" "$repo_root/docs/windows.md" windows-packages)"
 setup=$(ls "$repo_root"/build/windows-packages/zelvo3d-*-windows-x64-setup.exe)
 step bash "$repo_root/tests/windows/installed_game_test.sh" "$setup" "$host/app/zelvo3d" \
   "$scratch/shots"
+# Figures, not a test: the window under Wine beside the Linux one.
+configure_preset bench >/dev/null
+step build_preset bench --target bench_frame_pacing
+step bash "$repo_root/bench/windows_window_fps.sh" "$repo_root/build/bench/bench/bench_frame_pacing" \
+  "$cross/bench/bench_frame_pacing.exe"
