@@ -58,10 +58,21 @@ size_of() { identify -format '%wx%h' "$1"; }
 game=$installed
 start_game "$folder" "$wine"
 frame_of windows
-# The window is fitted to the screen after it first shows: a frame after the next is drawn at
-# its final size.
-wait_for "windows frame" draws_new_frames "$w" "$shots/windows.png"
-wait_for "windows frame" draws_new_frames "$w" "$shots/windows.png"
+# The window is fitted to the screen after it first shows, and the scene follows its new size a
+# frame or more later: the picture is settled once two new frames in a row are of one size and
+# differ in no more than the turning ornament (1 % of the pixels).
+settled() {
+    cp "$shots/windows.png" "$shots/windows-before.png"
+    draws_new_frames "$w" "$shots/windows.png" || return 1
+    [ "$(size_of "$shots/windows.png")" = "$(size_of "$shots/windows-before.png")" ] || return 1
+    within_one_percent "$shots/windows-before.png" "$shots/windows.png"
+}
+within_one_percent() {
+    local changed
+    changed=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)
+    awk -v c="$changed" -v p="$(identify -format '%[fx:w*h]' "$2")" 'BEGIN { exit !(c <= 0.01 * p) }'
+}
+wait_for "a settled Windows frame" settled
 size=$(size_of "$shots/windows.png")
 focus "$w"
 press F2
