@@ -37,8 +37,8 @@ step ctest --test-dir "$cross" --output-on-failure -j "$jobs"
 stop_private_x
 unset WINEPREFIX
 
-# The packages by the command docs/windows.md gives.
-step bash -ev -c "$("$repo_root/scripts/doc-commands.sh" "$repo_root/docs/windows.md" windows-packages)"
+# The packages by the command the README gives.
+step bash -ev -c "$("$repo_root/scripts/doc-commands.sh" "$repo_root/README.md" windows-packages)"
 setup=$(ls "$repo_root"/build/windows-packages/zelvo3d-*-windows-x64-setup.exe)
 step bash "$repo_root/tests/windows/installed_game_test.sh" "$setup" "$host/app/zelvo3d" \
   "$scratch/shots"
