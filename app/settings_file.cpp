@@ -188,10 +188,12 @@ std::size_t SettingsStore::textToSave(const char* file, const Settings& settings
         refuse(saidReadOnly, "the file is read-only, so the settings are kept read-only");
         return 0;
     }
+    // Where there is no file yet, the whole file holds the defaults but for the changed options:
+    // what this run took from elsewhere (--guides) is not the player's to keep.
+    const std::size_t readLength =
+        read.status == ReadStatus::missing ? formatSettings(Settings{}, text->read) : read.length;
     const std::size_t length =
-        read.status == ReadStatus::missing
-            ? formatSettings(settings, text->written)
-            : mergeSettings({text->read.data(), read.length}, settings, changed, text->written);
+        mergeSettings({text->read.data(), readLength}, settings, changed, text->written);
     if (length == 0 || length > settingsFileLimit) {
         bool sayEveryTime = false;
         refuse(sayEveryTime, "with the game's changes it would be too large to read back");

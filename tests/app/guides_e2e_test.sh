@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # "Play with guides" as the desktop entry starts it: zelvo3d --guides on a private Xvfb screen,
 # with a settings file of the player's. The landing guide shows in the window (and not without
-# the option), F2 still saves its own option, and the file never gains a line for the guides.
+# the option), F2 still saves its own option, and the file never gains a line for the guides,
+# also when F2 makes the file.
 # Usage: guides_e2e_test.sh GAME_BINARY WORKING_DIR SHOT_DIR
 set -euo pipefail
 
@@ -68,3 +69,20 @@ if grep -Eq '^(guide|keys|counter|language) *=' "$file"; then
 fi
 grep -qx '# mine' "$file" && grep -qx 'music = off' "$file" || fail "the player's lines went"
 echo "the file after the run: $(tr '\n' '|' <"$file")"
+
+echo "== --guides with no settings file yet: F2's save keeps none of the guides"
+rm -f "$file"
+game="$config/with_guides"
+start_game "$workdir" env XDG_CONFIG_HOME="$config"
+wait_for "game window" has_game_window
+w=$(game_window)
+wait_for "the landing guide" shows_guide "$w"
+focus "$w"
+press F2
+saved_anew() { [ -f "$file" ] && grep -qx 'effects = off' "$file"; }
+wait_for "F2's save" saved_anew
+press Escape
+expect_exit 0
+if grep -Eqx '(guide = on|keys = responsive|counter = on|language = en)' "$file"; then
+    fail "the first save kept the guides of the run: $(cat "$file")"
+fi

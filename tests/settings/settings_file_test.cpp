@@ -143,6 +143,37 @@ TEST_F(SettingsFileTest, SavedSettingsComeBackAndNoTemporaryIsLeft) {
     EXPECT_EQ(loadQuietly(said), settings);
 }
 
+// A run can play with options the file never gave (--guides); the first save of a player who
+// has no file yet keeps only what was changed, the rest at the defaults.
+TEST_F(SettingsFileTest, AFirstSaveKeepsOnlyTheChangesOfTheRun) {
+    struct Case {
+        const char* name;
+        SettingsOption changed;
+        void (*change)(Settings&);
+    };
+    const Case cases[] = {
+        {"F2", SettingsOption::effects, [](Settings& s) { s.effects = false; }},
+        {"F3", SettingsOption::music, [](Settings& s) { s.music = false; }},
+        {"the panel's fall speed", SettingsOption::fallSpeed, [](Settings& s) { s.fallSpeed = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(home / "config");
+        Settings run; // as --guides gives it
+        run.guide = true;
+        run.keys = KeyRepeat::responsive;
+        run.counter = true;
+        run.language = Language::en;
+        c.change(run);
+        ASSERT_TRUE(SettingsStore(location).save(run, {c.changed}));
+        Settings expected;
+        c.change(expected);
+        std::string said;
+        EXPECT_EQ(loadQuietly(said), expected);
+        EXPECT_EQ(said, "");
+    }
+}
+
 TEST_F(SettingsFileTest, GarbageKeepsWhatItCanAndSaysOneLine) {
     write("music = off\n\xff\xfe garbage \x01\nmusic_volume = 1000\n");
     std::string said;

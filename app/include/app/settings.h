@@ -138,7 +138,8 @@ struct SettingsParse {
 SettingsParse parseSettings(std::string_view text);
 
 // Writes every option as a line the parser reads back; returns the length written, or 0 when the
-// buffer is too small. This is the whole file the game writes where there is none.
+// buffer is too small. Where there is no file, the game writes this of the defaults with its
+// changes merged in.
 std::size_t formatSettings(const Settings& settings, std::span<char> out);
 
 // The file's text with the `changed` options set to their values in `settings`: the last line
