@@ -12,7 +12,8 @@ constexpr cli::Usage usage{"zelvo3d", R"(Usage: zelvo3d [--guides]
        zelvo3d --help
 
 Zelvo 3D, a 3D puzzle game: steer each falling block onto the board; one landed in the centre
-of a complete ring clears it. Arrows steer, Escape ends, F1 switches full screen.
+of a complete ring clears it. Arrows steer, Tab opens the options, Pause pauses, Escape ends,
+F1 switches full screen.
 
   --guides    play this run with the playing help: the landing guide, keys that act on the
               first press, the counter and English panels, as "guide = on",
@@ -22,7 +23,8 @@ of a complete ring clears it. Arrows steer, Escape ends, F1 switches full screen
 
 The settings file is ~/.config/zelvo3d/settings.ini (or under $XDG_CONFIG_HOME), one
 "key = value" a line: effects, effects_volume, music, music_volume, rumble, backdrop, guide,
-keys, counter, language, fullscreen and smooth_edges. See zelvo3d(6).
+keys, counter, language, fullscreen, smooth_edges, fall_speed, mouse_steps, and the keys of
+the actions, key_left to key_board. See zelvo3d(6).
 )"};
 
 } // namespace
