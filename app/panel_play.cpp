@@ -98,7 +98,13 @@ PanelText PanelPlay::text(const Settings& settings) {
     }
     notice = panelNotice(panel, settings.language);
     const std::string_view hint = notice.view().empty() ? words.hint : notice.view();
-    return {words.title, words.laterNote, hint, lines, panel.row - panel.first};
+    return {words.title,
+            words.laterNote,
+            hint,
+            lines,
+            panel.row - panel.first,
+            panel.first > 0,
+            panel.first + panelVisibleRows < panelRowCount};
 }
 
 void applyPanelChanges(const Settings& settings, RenderOptions& options, GameState& state) {

@@ -66,6 +66,16 @@ void drawOptionsPanel(ScreenText& text, const PanelText& panel) {
     }
     const int below = l.rowsTop + rows * l.rowHeight + l.rowHeight / 2;
     text.draw(panel.note, l.x + margin, below, size, noteColour);
+    // Arrows at the right say the list goes on beyond the rows in sight.
+    constexpr std::string_view up = "\u2191";
+    constexpr std::string_view down = "\u2193";
+    const int arrowX = l.x + l.width - margin - textWidth(up, size);
+    if (panel.moreAbove) {
+        text.draw(up, arrowX, l.y + l.rowHeight / 2, size, noteColour);
+    }
+    if (panel.moreBelow) {
+        text.draw(down, arrowX, below, size, noteColour);
+    }
     text.draw(panel.hint, l.x + margin, below + l.rowHeight, size, noteColour);
 }
 

@@ -23,6 +23,8 @@ struct PanelText {
     std::string_view hint; // which keys do what
     std::span<const PanelLine> lines;
     int chosen;
+    bool moreAbove = false; // rows out of sight above the lines, marked with an arrow
+    bool moreBelow = false;
 };
 
 struct PanelLayout {
