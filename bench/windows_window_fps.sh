@@ -17,7 +17,7 @@ source tests/support/private_x.sh
 trap 'stop_private_x; rm -rf "$scratch"' EXIT
 export WINEPREFIX=$scratch/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPATH="Z:$(realpath build/windows-deps)/bin"
-"$wine" wineboot -i >/dev/null 2>&1
+"$wine" wineboot -i >/dev/null 2>&1 || { echo "no Wine prefix could be made" >&2; exit 1; }
 start_private_x 1280x720x24 --window-manager
 echo "linux: $(HOME=$scratch XDG_CONFIG_HOME=$scratch timeout 60 "$linux_bench" --playing-only 2>/dev/null | grep '"playing"')"
 echo "wine: $(timeout 60 "$wine" "$windows_bench" --playing-only 2>/dev/null | tr -d '\r' | grep '"playing"')"

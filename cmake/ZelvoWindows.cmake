@@ -15,6 +15,8 @@ add_library(zelvo_gl_window INTERFACE)
 add_library(zelvo_gl_offscreen INTERFACE)
 target_link_libraries(zelvo_gl_offscreen INTERFACE gdi32)
 add_link_options(-static)
+# M_PI and its kin, which glibc's <cmath> gives and MinGW's only when asked.
+add_compile_definitions(_USE_MATH_DEFINES)
 
 # A cross build runs its test programs under Wine, through a wrapper that finds the libraries'
 # DLLs and makes a Wine prefix of its own when none is given.

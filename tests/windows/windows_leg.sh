@@ -46,4 +46,4 @@ step bash "$repo_root/tests/windows/installed_game_test.sh" "$setup" "$host/app/
 configure_preset bench >/dev/null
 step build_preset bench --target bench_frame_pacing
 step bash "$repo_root/bench/windows_window_fps.sh" "$repo_root/build/bench/bench/bench_frame_pacing" \
-  "$cross/bench/bench_frame_pacing.exe"
+  "$cross/bench/bench_frame_pacing.exe" || echo "no window figures this run (above: why)"
