@@ -34,6 +34,15 @@ constexpr std::array<HelpLine, 2> controlHintLines{{
     {{KeyAction::select}, 1, "Выбор ", "Select "},
 }};
 
+// The new-game panel's lines: its heading, then a level's keys before its name each.
+constexpr std::array<HelpLine, 5> newGameLines{{
+    {{}, 0, "Новая игра", "New game"},
+    {{KeyAction::level1}, 1, " - обычная", " - normal"},
+    {{KeyAction::level2}, 1, " - fram", " - fram"},
+    {{KeyAction::level3}, 1, " - drox", " - drox"},
+    {{KeyAction::level4}, 1, " - unise", " - unise"},
+}};
+
 class LineWriter {
 public:
     explicit LineWriter(std::array<char, letteringLineLength>& line) : line(line) {}
@@ -101,6 +110,22 @@ PanelLettering keyHelpTextFor(const KeyBindings& bindings, Language language) {
         LineWriter out(text.lines[i]);
         putActions(out, keyHelpLines[i], bindings, language);
         out.put(language == Language::en ? keyHelpLines[i].en : keyHelpLines[i].ru);
+        text.lengths[i] = out.written();
+    }
+    return text;
+}
+
+PanelLettering newGameTextFor(const KeyBindings& bindings, Language language) {
+    PanelLettering text;
+    text.shown = namesMovedKeys(newGameLines, bindings);
+    if (!text.shown) {
+        return text;
+    }
+    text.lineCount = newGameLines.size();
+    for (std::size_t i = 0; i < newGameLines.size(); ++i) {
+        LineWriter out(text.lines[i]);
+        putActions(out, newGameLines[i], bindings, language);
+        out.put(language == Language::en ? newGameLines[i].en : newGameLines[i].ru);
         text.lengths[i] = out.written();
     }
     return text;

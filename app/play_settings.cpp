@@ -11,6 +11,7 @@ RenderOptions renderOptionsFrom(const Settings& settings) {
     options.language = settings.language == Language::en ? TextLanguage::en : TextLanguage::ru;
     options.keyHelp = keyHelpTextFor(settings.keyBindings, settings.language);
     options.controlHint = controlHintTextFor(settings.keyBindings, settings.language);
+    options.newGame = newGameTextFor(settings.keyBindings, settings.language);
     return options;
 }
 

@@ -40,6 +40,7 @@ void SceneDrawing::drawScenery(const GameState& state) {
     drawDecor(state, textures, options.language,
               {!options.keyHelp.shown, !options.controlHint.shown});
     farTextureSet = state.textureSet;
+    newGamePanelDrawn = false;
     recordShapeLists();
 }
 
@@ -65,7 +66,8 @@ void SceneDrawing::keepCell(const GameState& state, int row, int column, CellInd
 }
 
 void SceneDrawing::drawNewGamePanel(const GameState& state) {
-    drawNewGameOverlay(state.textureSet, textures, options.language);
+    drawNewGameOverlay(state.textureSet, textures, options.language, !options.newGame.shown);
+    newGamePanelDrawn = true;
 }
 
 void SceneDrawing::endBoard(const GameState&) { glPopMatrix(); }
@@ -86,6 +88,9 @@ void SceneDrawing::drawFarScenery(const GameState& state) {
     // Lettering lies over the whole finished picture.
     drawPanelLettering(LetteredPanel::keyHelp, options.keyHelp, textures);
     drawPanelLettering(LetteredPanel::controlHint, options.controlHint, textures);
+    if (newGamePanelDrawn) {
+        drawPanelLettering(LetteredPanel::newGame, options.newGame, textures);
+    }
     if (options.counter) {
         drawCounter(state, textures, options.language);
     }

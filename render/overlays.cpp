@@ -34,13 +34,17 @@ constexpr float plankZ = -20.0f;
 
 } // namespace
 
-void drawNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language) {
+void drawNewGameOverlay(int textureSet, const ContextResources& textures, TextLanguage language,
+                        bool textMesh) {
     glPushMatrix();
     glLoadIdentity();
     glTranslatef(overlayX, overlayY, overlayZ);
     bindSurface(Surface::NewGamePanel, textureSet, textures);
     drawQuads(upNormal, newGamePanel);
     glPopMatrix();
+    if (!textMesh) {
+        return;
+    }
 
     glPushMatrix();
     glLoadIdentity();

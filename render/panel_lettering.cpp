@@ -17,14 +17,18 @@ struct MeshBox {
     double centreX, centreY, depth;
     double halfWidth, halfHeight;
     double headingScale; // the first line's letters against the others'
+    bool leftAligned;    // else centred
+    double emsPerLine;   // from one line to the next; 0: the lettering's own line height
 };
 
-constexpr MeshBox keyHelpBox{-2.4, 0.9, -6.0, 0.5, 0.397, 1.3};
-constexpr MeshBox controlHintBox{2.5, 0.8, -6.5, 0.55, 0.144, 1.0};
+// In LetteredPanel's order. The new-game text spaces its lines wide, one and a half ems apart.
+constexpr MeshBox meshBoxes[] = {
+    {-2.4, 0.9, -6.0, 0.5, 0.397, 1.3, false, 0.0},
+    {2.5, 0.8, -6.5, 0.55, 0.144, 1.0, false, 0.0},
+    {0.0, 0.2, -4.0, 0.357, 0.338, 1.25 / 0.85, true, 1.5},
+};
 
-const MeshBox& boxOf(LetteredPanel panel) {
-    return panel == LetteredPanel::keyHelp ? keyHelpBox : controlHintBox;
-}
+const MeshBox& boxOf(LetteredPanel panel) { return meshBoxes[static_cast<std::size_t>(panel)]; }
 
 constexpr TextColour ink{0.96f, 0.93f, 0.84f, 1.0f};
 constexpr TextColour shade{0.0f, 0.0f, 0.0f, 0.7f};
@@ -72,7 +76,8 @@ LetteringLayout letteringLayout(LetteredPanel panel, const PanelLettering& text,
     // letters; a line the bound keys make longer than the box reaches out on both sides, and is
     // narrowed only where it would leave the view.
     const double unit = l.height / (box.headingScale + static_cast<double>(lines - 1));
-    const double em = unit / (textLineHeight(100) / 100.0);
+    const double emsPerLine = box.emsPerLine > 0.0 ? box.emsPerLine : textLineHeight(100) / 100.0;
+    const double em = unit / emsPerLine;
     l.lineSize = std::max(6, static_cast<int>(em));
     l.headingSize = std::max(6, static_cast<int>(em * box.headingScale));
     const int middle = l.left + l.width / 2;
@@ -99,10 +104,11 @@ void drawPanelLettering(LetteredPanel panel, const PanelLettering& text,
     glGetIntegerv(GL_VIEWPORT, view);
     const LetteringLayout l = letteringLayout(panel, text, view[2]); // under the scene's projection
     ScreenText screen(resources);
+    const bool left = boxOf(panel).leftAligned;
     for (std::size_t i = 0; i < std::min(text.lineCount, letteringLineCount); ++i) {
         const int size = i == 0 ? l.headingSize : l.lineSize;
         const std::string_view line = text.line(i);
-        const int x = l.left + (l.width - textWidth(line, size)) / 2;
+        const int x = left ? l.left : l.left + (l.width - textWidth(line, size)) / 2;
         screen.draw(line, x + 1, l.lineTop[i] + 1, size, shade);
         screen.draw(line, x, l.lineTop[i], size, ink);
     }

@@ -48,6 +48,11 @@ const PanelCase panelCases[] = {
      LetteredPanel::controlHint,
      {1.95, 3.05, 0.656, 0.944, 6.5},
      {"Steer with \"A\" \"D\" \"W\" \"S\"", "Select \"T\""}},
+    // 0.714 by 0.676 about (0, 0.2, -4), on the new-game panel while a new game waits.
+    {"newGame",
+     LetteredPanel::newGame,
+     {-0.357, 0.357, -0.138, 0.538, 4.0},
+     {"New game", "\"F5\" - normal", "\"2\" - fram", "\"3\" - drox", "\"4\" - unise"}},
 };
 
 struct Box {
@@ -85,6 +90,9 @@ std::vector<std::uint8_t> firstFrame(const Screen& s, const RenderOptions& optio
     OffscreenContext offscreen;
     GameState state;
     EXPECT_TRUE(openShippedScene(offscreen, state, s.width, s.height));
+    // D was pressed: the new-game panel waits for a level, with its text.
+    state.regenPending = 1;
+    state.level = 0;
     playFrames(offscreen, state, options, 1);
     return offscreen.rgba;
 }
@@ -94,7 +102,8 @@ class PanelLetteringTest : public ::testing::TestWithParam<std::tuple<PanelCase,
 TEST_P(PanelLetteringTest, TakesTheMeshsPlaceAndNothingElse) {
     const auto& [c, s] = GetParam();
     RenderOptions bound;
-    (c.panel == LetteredPanel::keyHelp ? bound.keyHelp : bound.controlHint) = lettering(c.lines);
+    PanelLettering* const panels[] = {&bound.keyHelp, &bound.controlHint, &bound.newGame};
+    *panels[static_cast<std::size_t>(c.panel)] = lettering(c.lines);
     const std::vector<std::uint8_t> mesh = firstFrame(s, RenderOptions{});
     const std::vector<std::uint8_t> lettered = firstFrame(s, bound);
     ASSERT_EQ(mesh.size(), lettered.size());

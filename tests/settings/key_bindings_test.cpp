@@ -206,8 +206,9 @@ struct HelpCase {
     const char* name;
     const char* file;
     Language language;
-    std::vector<std::string> lines;       // the key help's; empty: the mesh stays
-    std::vector<std::string> controlHint; // empty: its mesh stays
+    std::vector<std::string> lines;        // the key help's; empty: the mesh stays
+    std::vector<std::string> controlHint;  // empty: its mesh stays
+    std::vector<std::string> newGame = {}; // empty: its mesh stays
 };
 
 const HelpCase helpCases[] = {
@@ -236,6 +237,13 @@ const HelpCase helpCases[] = {
      {"Кнопки", "\"O\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз", "\"Y\" - цвет",
       "\"D\" - новая игра", "\"M\" - игра программы", "\"N\" - доска + -"},
      {"Управление \"Left\" \"Right\" \"Up\" \"Down\"", "Выбор \"X\""}},
+    {"level_keys_on_the_new_game_panel",
+     "key_level_1 = Keypad 1, Q\nkey_level_4 = none\n",
+     Language::ru,
+     {"Кнопки", "\"O\" \"P\" - влево вправо", "\"I\" \"K\" - вверх вниз", "\"Y\" - цвет",
+      "\"D\" - новая игра", "\"M\" - игра программы", "\"N\" - доска + -"},
+     {},
+     {"Новая игра", "\"Keypad 1\"/\"Q\" - обычная", "\"2\" - fram", "\"3\" - drox", "нет - unise"}},
 };
 
 class KeyHelpLinesTest : public testing::TestWithParam<HelpCase> {};
@@ -248,6 +256,12 @@ TEST_P(KeyHelpLinesTest, NameTheBoundKeysWhereTheMeshNamesItsOwn) {
     EXPECT_EQ(help.lineCount, c.lines.size());
     for (std::size_t i = 0; i < c.lines.size(); ++i) {
         EXPECT_EQ(help.line(i), c.lines[i]);
+    }
+    const PanelLettering game = newGameTextFor(bindings, c.language);
+    EXPECT_EQ(game.shown, !c.newGame.empty());
+    EXPECT_EQ(game.lineCount, c.newGame.size());
+    for (std::size_t i = 0; i < c.newGame.size(); ++i) {
+        EXPECT_EQ(game.line(i), c.newGame[i]);
     }
     const PanelLettering hint = controlHintTextFor(bindings, c.language);
     EXPECT_EQ(hint.shown, !c.controlHint.empty());

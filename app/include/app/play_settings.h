@@ -13,10 +13,11 @@ namespace zelvo {
 // How the settings ask for the frame to be drawn.
 RenderOptions renderOptionsFrom(const Settings& settings);
 
-// The key-help and control-hint lines with the player's keys; not shown while the keys they
-// name are the game's own.
+// The key-help, control-hint and new-game lines with the player's keys; not shown while the keys
+// they name are the game's own (the key help: while every key is).
 PanelLettering keyHelpTextFor(const KeyBindings& bindings, Language language);
 PanelLettering controlHintTextFor(const KeyBindings& bindings, Language language);
+PanelLettering newGameTextFor(const KeyBindings& bindings, Language language);
 
 // The options the game's record holds; kept across new contexts.
 void applyPlaySettings(const Settings& settings, GameState& state);

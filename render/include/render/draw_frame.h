@@ -35,6 +35,7 @@ public:
 private:
     int farTextureSet = 0; // as the frame began: a completion in the board pass may change it
     BoardBatches batches;  // what the board pass keeps of each cell until its last cell
+    bool newGamePanelDrawn = false; // this frame, so its lettering goes over the picture too
 };
 
 // One frame with drawing. The rule steps run at fixed places between the drawing steps, and that

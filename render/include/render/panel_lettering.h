@@ -1,6 +1,6 @@
-// The key-help panel and the control hint as lettering, for a player whose keys are not the ones
-// their meshes name: the same lines with the bound keys, drawn where the mesh stands and as
-// large, over the finished picture.
+// The key-help panel, the control hint and the new-game panel's text as lettering, for a player
+// whose keys are not the ones their meshes name: the same lines with the bound keys, drawn where
+// the mesh stands and as large, over the finished picture.
 #pragma once
 
 #include "assets/context_resources.h"
@@ -14,7 +14,7 @@ namespace zelvo {
 constexpr std::size_t letteringLineCount = 7;    // the most a panel has: the key help's seven
 constexpr std::size_t letteringLineLength = 160; // bytes: four long key names on each side
 
-enum class LetteredPanel { keyHelp, controlHint };
+enum class LetteredPanel { keyHelp, controlHint, newGame };
 
 struct PanelLettering {
     bool shown = false; // false: the mesh is drawn, as designed

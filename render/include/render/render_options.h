@@ -21,6 +21,7 @@ struct RenderOptions {
     // The player's keys in place of the key-help and control-hint meshes, where they differ.
     PanelLettering keyHelp{};
     PanelLettering controlHint{};
+    PanelLettering newGame{};
 };
 
 } // namespace zelvo
