@@ -47,9 +47,9 @@ bool sameName(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::string_view::size_type namedKeyCount() { return letterAndDigitCount + std::size(extraKeys); }
+std::size_t namedKeyCount() { return letterAndDigitCount + std::size(extraKeys); }
 
-NamedKey namedKey(std::string_view::size_type index) {
+NamedKey namedKey(std::size_t index) {
     if (index < letters.size()) {
         return {keyOf(letters[index]), letters.substr(index, 1)};
     }
@@ -62,7 +62,7 @@ NamedKey namedKey(std::string_view::size_type index) {
 }
 
 int keyNamed(std::string_view name) {
-    for (std::string_view::size_type i = 0; i < namedKeyCount(); ++i) {
+    for (std::size_t i = 0; i < namedKeyCount(); ++i) {
         const NamedKey key = namedKey(i);
         if (sameName(name, key.name)) {
             return key.key;
@@ -72,7 +72,7 @@ int keyNamed(std::string_view name) {
 }
 
 std::string_view keyName(int key) {
-    for (std::string_view::size_type i = 0; i < namedKeyCount(); ++i) {
+    for (std::size_t i = 0; i < namedKeyCount(); ++i) {
         if (namedKey(i).key == key) {
             return namedKey(i).name;
         }

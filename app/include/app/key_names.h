@@ -5,6 +5,7 @@
 // reads as a separator and a comment.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace zelvo {
@@ -21,7 +22,7 @@ struct NamedKey {
     int key;
     std::string_view name;
 };
-std::string_view::size_type namedKeyCount();
-NamedKey namedKey(std::string_view::size_type index);
+std::size_t namedKeyCount();
+NamedKey namedKey(std::size_t index);
 
 } // namespace zelvo
