@@ -97,54 +97,48 @@ bool namesMovedKeys(const std::array<HelpLine, lineCount>& lines, const KeyBindi
     return false;
 }
 
+// Where a line puts its keys: before its words ("O" "P" - left right) or after them.
+enum class KeysGo { first, last };
+
+template <std::size_t lineCount>
+PanelLettering letteringOf(const std::array<HelpLine, lineCount>& lines, bool shown, KeysGo keys,
+                           const KeyBindings& bindings, Language language) {
+    PanelLettering text;
+    text.shown = shown;
+    if (!shown) {
+        return text;
+    }
+    text.lineCount = lines.size();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        LineWriter out(text.lines[i]);
+        if (keys == KeysGo::first) {
+            putActions(out, lines[i], bindings, language);
+        }
+        out.put(language == Language::en ? lines[i].en : lines[i].ru);
+        if (keys == KeysGo::last) {
+            putActions(out, lines[i], bindings, language);
+        }
+        text.lengths[i] = out.written();
+    }
+    return text;
+}
+
 } // namespace
 
 PanelLettering keyHelpTextFor(const KeyBindings& bindings, Language language) {
-    PanelLettering text;
-    text.shown = bindings != designBindings(); // any key moved: the player may look here first
-    if (!text.shown) {
-        return text;
-    }
-    text.lineCount = keyHelpLines.size();
-    for (std::size_t i = 0; i < keyHelpLines.size(); ++i) {
-        LineWriter out(text.lines[i]);
-        putActions(out, keyHelpLines[i], bindings, language);
-        out.put(language == Language::en ? keyHelpLines[i].en : keyHelpLines[i].ru);
-        text.lengths[i] = out.written();
-    }
-    return text;
+    // Any key moved: the player may look here first.
+    return letteringOf(keyHelpLines, bindings != designBindings(), KeysGo::first, bindings,
+                       language);
 }
 
 PanelLettering newGameTextFor(const KeyBindings& bindings, Language language) {
-    PanelLettering text;
-    text.shown = namesMovedKeys(newGameLines, bindings);
-    if (!text.shown) {
-        return text;
-    }
-    text.lineCount = newGameLines.size();
-    for (std::size_t i = 0; i < newGameLines.size(); ++i) {
-        LineWriter out(text.lines[i]);
-        putActions(out, newGameLines[i], bindings, language);
-        out.put(language == Language::en ? newGameLines[i].en : newGameLines[i].ru);
-        text.lengths[i] = out.written();
-    }
-    return text;
+    return letteringOf(newGameLines, namesMovedKeys(newGameLines, bindings), KeysGo::first,
+                       bindings, language);
 }
 
 PanelLettering controlHintTextFor(const KeyBindings& bindings, Language language) {
-    PanelLettering text;
-    text.shown = namesMovedKeys(controlHintLines, bindings);
-    if (!text.shown) {
-        return text;
-    }
-    text.lineCount = controlHintLines.size();
-    for (std::size_t i = 0; i < controlHintLines.size(); ++i) {
-        LineWriter out(text.lines[i]);
-        out.put(language == Language::en ? controlHintLines[i].en : controlHintLines[i].ru);
-        putActions(out, controlHintLines[i], bindings, language);
-        text.lengths[i] = out.written();
-    }
-    return text;
+    return letteringOf(controlHintLines, namesMovedKeys(controlHintLines, bindings), KeysGo::last,
+                       bindings, language);
 }
 
 } // namespace zelvo

@@ -117,11 +117,7 @@ protected:
     std::vector<Rgb8> frameWith(BackdropFit fit, const GameState& start) {
         *state = start;
         playFrames(offscreen, *state, RenderOptions{fit}, 3);
-        std::vector<Rgb8> pixels(offscreen.rgba.size() / 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = pixelAt(offscreen, i);
-        }
-        return pixels;
+        return framePixels(offscreen);
     }
 };
 

@@ -119,11 +119,7 @@ protected:
         RenderOptions options;
         options.guide = guide;
         playFrames(offscreen, *state, options, 1);
-        std::vector<Rgb8> pixels(offscreen.rgba.size() / 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = pixelAt(offscreen, i);
-        }
-        return pixels;
+        return framePixels(offscreen);
     }
 };
 

@@ -1,8 +1,8 @@
 #include "shipped_scene.h"
 
 #include "assets/scene_init.h"
-#include "game/game_state.h"
 #include "game/frame_sequence.h"
+#include "game/game_state.h"
 #include "render/draw_frame.h"
 #include "render/view_setup.h"
 #include "test_host.h"
@@ -57,6 +57,14 @@ void playFrames(OffscreenContext& offscreen, GameState& state, const RenderOptio
 
 Rgb8 pixelAt(const OffscreenContext& offscreen, std::size_t i) {
     return {offscreen.rgba[4 * i], offscreen.rgba[4 * i + 1], offscreen.rgba[4 * i + 2]};
+}
+
+std::vector<Rgb8> framePixels(const OffscreenContext& offscreen) {
+    std::vector<Rgb8> pixels(offscreen.rgba.size() / 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = pixelAt(offscreen, i);
+    }
+    return pixels;
 }
 
 } // namespace zelvo::testkit

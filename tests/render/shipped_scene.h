@@ -7,6 +7,7 @@
 #include "tools/offscreen/offscreen_context.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace zelvo::testkit {
 
@@ -24,5 +25,8 @@ struct Rgb8 {
 
 // Pixel i of the last frame, bottom row first.
 Rgb8 pixelAt(const OffscreenContext& offscreen, std::size_t i);
+
+// Every pixel of the last frame read back, row by row as pixelAt counts them.
+std::vector<Rgb8> framePixels(const OffscreenContext& offscreen);
 
 } // namespace zelvo::testkit
